@@ -69,6 +69,7 @@ void Decoder::work(std::stop_token stop) {
         inProgress.reset();
         changed.notify_all();
     }
+    SDL_TLSCleanup(); // SDL keeps an error text for each thread.
 }
 
 } // namespace platform

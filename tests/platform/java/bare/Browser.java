@@ -1,0 +1,4 @@
+package org.tolvane;
+
+/** Leaves the base activity without openURL. */
+public class Browser {}
