@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 
@@ -9,11 +10,15 @@ namespace {
 LogSink currentSink;
 
 std::string formattedFrom(const char* pattern, std::va_list arguments) {
+    // A Java host takes on the user's locale, which may write a comma where the keypad has a dot.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t hosts = uselocale(plain);
     std::va_list again;
     va_copy(again, arguments);
     std::string text(size_t(std::max(0, std::vsnprintf(nullptr, 0, pattern, arguments))), '\0');
     std::vsnprintf(text.data(), text.size() + 1, pattern, again);
     va_end(again);
+    uselocale(hosts);
     return text;
 }
 

@@ -1,7 +1,5 @@
 #include "game/checkout/CalculatorKeypad.h"
 
-#include <cstdlib>
-
 #include "game/checkout/KeypadEntry.h"
 
 namespace game {
@@ -78,7 +76,7 @@ void CalculatorKeypad::btnMinusCallBack() {
 void CalculatorKeypad::btnPlusCallBack() {
     if (!sale.acceptPrice(displayLabel->text())) return;
     Sounds::play(Sounds::kKey);
-    totalAmount = float(totalAmount + std::strtod(displayLabel->text().c_str(), nullptr));
+    totalAmount += valueOfEntry(displayLabel->text());
     displayLabel->setText("");
     totalLabel->setText(formatted("Total = %.1lf", totalAmount));
 }

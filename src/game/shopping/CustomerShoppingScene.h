@@ -14,6 +14,8 @@ namespace game {
 
 /// One customer's shopping list: its icons from the top down. An icon is hidden once its item is in the cart.
 using DemandList = SpriteList;
+/// One list icon for each item; the lists are drawn from it.
+using DemandPool = SpriteList;
 
 /// The shop mode's first stage: the player walks one customer after another through the aisles, and fills the cart
 /// with what the list asks for. The served customers are handed on to the shop checkout.
@@ -62,8 +64,7 @@ private:
     PatienceTimer patience{*this, currentCustomerTime};
     SparkleParticles* starParticles = nullptr;
 
-    /// One list icon for each item; lists are drawn from it.
-    SpriteList demandPool;
+    DemandPool demandPool;
     CustomerSideView* customerSprite = nullptr;
     Sprite* listGrid = nullptr;
     DemandList demandList;

@@ -17,10 +17,12 @@ public:
     void drop();
 
 private:
+    /// Invisible, and larger than its item, to be kind to small fingers.
+    using HitArea = Sprite;
+
     Node& screen;
     const SpriteList& shelfItems;
-    /// Invisible, and larger than the items, to be kind to small fingers.
-    std::vector<Sprite*> hitAreas;
+    std::vector<HitArea*> hitAreas;
     Sprite* draggedItem = nullptr;
 };
 

@@ -105,7 +105,7 @@ void ShoppingScene::onShelfBoardHammered(bool pointAtThirdTarget) {
 void ShoppingScene::onHammerStageDone() {
     hammer->hide();
     strip->jump(kSection, View::LeftHalf);
-    toolPanel->arm(ToolPanel::Weld, [this] { startWeldStage(); });
+    toolPanel->arm(ToolPanel::weldButton, [this] { startWeldStage(); });
 }
 
 } // namespace game

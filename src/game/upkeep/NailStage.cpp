@@ -86,7 +86,7 @@ void ShoppingScene::onSecondPlankNailed() {
     hammer->hide();
     strip->jump(kSection, View::GoneToTheLeft);
     strip->jump(kSection + 1, View::LeftHalf);
-    toolPanel->arm(ToolPanel::Spray, [this] { startPestStage(); });
+    toolPanel->arm(ToolPanel::sprayButton, [this] { startPestStage(); });
 }
 
 } // namespace game

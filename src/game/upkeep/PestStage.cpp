@@ -88,7 +88,7 @@ void ShoppingScene::endPestStageIfClear() {
     sprayBottle->hide();
     strip->jump(kSection, View::GoneToTheLeft);
     strip->jump(ShopFittings::kToySection, View::LeftHalf);
-    toolPanel->arm(ToolPanel::Pump, [this] { startPumpStage(); });
+    toolPanel->arm(ToolPanel::pumpButton, [this] { startPumpStage(); });
 }
 
 } // namespace game

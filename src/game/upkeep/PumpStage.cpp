@@ -67,7 +67,7 @@ void ShoppingScene::enablePumpClick() {
 void ShoppingScene::onSecondPumpingDone() {
     pumpedProp2->show();
     pump->hide();
-    toolPanel->arm(ToolPanel::Spray, [this] { startBugStage(); });
+    toolPanel->arm(ToolPanel::sprayButton, [this] { startBugStage(); });
     const auto moveOn = [this] {
         strip->jump(kToySection, View::GoneToTheLeft);
         strip->jump(kToySection + 1, View::LeftHalf);

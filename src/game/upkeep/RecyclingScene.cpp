@@ -5,18 +5,18 @@
 namespace game {
 namespace {
 
-struct Bin {
-    Vec2 cover;
-    // A thrown item's flight, in the truck's space.
+constexpr Vec2 kBinCovers[] = {{212.11267f, 481.99997f}, {491.83096f, 481.99997f}, {762.2535f, 481.99997f}};
+
+/// A thrown item's flight to each bin, in the truck's space.
+constexpr struct {
     Vec2 over;
     Vec2 into;
+} binDropPaths[] = {
+    {{252.57068f, 627.49994f}, {253.41574f, 543.49994f}},
+    {{534.8243f, 627.49994f}, {534.8243f, 541.49994f}},
+    {{805.24677f, 630.49994f}, {805.24677f, 539.49994f}},
 };
 
-constexpr Bin kBins[] = {
-    {{212.11267f, 481.99997f}, {252.57068f, 627.49994f}, {253.41574f, 543.49994f}},
-    {{491.83096f, 481.99997f}, {534.8243f, 627.49994f}, {534.8243f, 541.49994f}},
-    {{762.2535f, 481.99997f}, {805.24677f, 630.49994f}, {805.24677f, 539.49994f}},
-};
 constexpr Vec2 kBinFronts{480, 319};
 constexpr float kCoverOpenY = 430;
 constexpr float kCoverShutY = 482;
@@ -54,7 +54,7 @@ bool RecyclingScene::setUp() {
 void RecyclingScene::addYard() {
     addBackdrop("recyclingScene/bg.png");
     addSprite(*this, "recyclingScene/binLayerTop.png", kBinFronts, 4);
-    for (const Bin& bin : kBins) binCovers.push_back(addSprite(*this, "recyclingScene/binCover.png", bin.cover, 3));
+    for (const Vec2 place : kBinCovers) binCovers.push_back(addSprite(*this, "recyclingScene/binCover.png", place, 3));
 }
 
 void RecyclingScene::driveTruckIn() {
@@ -102,7 +102,7 @@ void RecyclingScene::throwInto(int bin, Sprite& item) {
     item.setTag(bin);
     Sprite* cover = binCovers[bin - 1];
     cover->run(sequence(moveTo(0.5, {cover->x(), kCoverOpenY}), moveTo(0.5, {cover->x(), kCoverShutY})));
-    hand.toss(kBins[bin - 1].over, kBins[bin - 1].into, [this] { removeGarbage(); });
+    hand.toss(binDropPaths[bin - 1].over, binDropPaths[bin - 1].into, [this] { removeGarbage(); });
 }
 
 void RecyclingScene::removeGarbage() {

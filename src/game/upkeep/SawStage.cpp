@@ -85,7 +85,7 @@ void ShoppingScene::onSecondCutDone() {
     saw->hide();
     stopSawSound();
     strip->jump(kSection, View::LeftHalf);
-    toolPanel->arm(ToolPanel::Hammer, [this] { startNailStage(); });
+    toolPanel->arm(ToolPanel::hammerButton, [this] { startNailStage(); });
 }
 
 } // namespace game

@@ -19,7 +19,7 @@ bool ShoppingScene::setUp() {
     createStarParticels1();
 
     toolPanel = add(std::make_shared<ToolPanel>(), 10);
-    toolPanel->arm(ToolPanel::Hammer, [this] { startHammerStage(); });
+    toolPanel->arm(ToolPanel::hammerButton, [this] { startHammerStage(); });
     return true;
 }
 

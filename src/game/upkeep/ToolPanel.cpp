@@ -3,22 +3,22 @@
 namespace game {
 namespace {
 
-constexpr float kButtonY[ToolPanel::ToolCount] = {420, 338, 248, 156.00002f, 66.00003f};
+constexpr float kButtonY[ToolPanel::kToolCount] = {420, 338, 248, 156.00002f, 66.00003f};
 
 } // namespace
 
 ToolPanel::ToolPanel() : Sprite("repair scene/grid/grid.png") {
     const float middle = size().width / 2;
     setPosition({middle, screenSize().height / 2});
-    for (int tool = 0; tool < ToolCount; ++tool) {
+    for (int tool = 0; tool < kToolCount; ++tool) {
         buttons[tool] = addSprite(*this, formatted("repair scene/grid/%d.png", tool + 1), {middle, kButtonY[tool]}, 1);
     }
 }
 
-void ToolPanel::arm(Tool tool, std::function<void()> startTask) {
+void ToolPanel::arm(Tool tool, TaskStage task) {
     armedButton = buttons[tool];
     armedButton->run(pulse(1.1f, 1, 0.3));
-    startArmedTask = std::move(startTask);
+    startArmedTask = std::move(task);
 }
 
 void ToolPanel::touchBegan(Vec2 point) {

@@ -11,17 +11,20 @@ namespace game {
 class ToolPanel : public Sprite {
 public:
     /// From the top down.
-    enum Tool { Weld, Saw, Hammer, Spray, Pump, ToolCount };
+    enum Tool { weldButton, sawButton, hammerButton, sprayButton, pumpButton, kToolCount };
+
+    /// Starts a task.
+    using TaskStage = std::function<void()>;
 
     ToolPanel();
 
-    void arm(Tool tool, std::function<void()> startTask);
+    void arm(Tool tool, TaskStage task);
     void touchBegan(Vec2 point);
 
 private:
-    std::array<Sprite*, ToolCount> buttons;
+    std::array<Sprite*, kToolCount> buttons;
     Sprite* armedButton = nullptr;
-    std::function<void()> startArmedTask;
+    TaskStage startArmedTask;
 };
 
 } // namespace game

@@ -74,7 +74,7 @@ void ShoppingScene::onBoardWelded(Sprite* weldedBoard) {
     weldingTorch->hide();
     strip->jump(kSection, View::GoneToTheLeft);
     strip->jump(kSection + 1, View::LeftHalf);
-    toolPanel->arm(ToolPanel::Saw, [this] { startSawStage(); });
+    toolPanel->arm(ToolPanel::sawButton, [this] { startSawStage(); });
 }
 
 } // namespace game

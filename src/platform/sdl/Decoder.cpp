@@ -7,8 +7,14 @@
 namespace platform {
 namespace {
 
-/// Decoded pixels are large, so the thread runs only a little ahead of the uploads.
-constexpr size_t kMostReady = 3;
+/// Decoded pixels take room, so the thread runs ahead of the uploads by no more than about one wall.
+constexpr float kMostPixelsReady = 1'000'000;
+
+float pixelsIn(const std::deque<Decoded>& pictures) {
+    float pixels = 0;
+    for (const Decoded& decoded : pictures) pixels += decoded.picture->size.width * decoded.picture->size.height;
+    return pixels;
+}
 
 Decoded decode(const Decoder::PicturePtr& picture) {
     Owned<SDL_Surface> pixels(IMG_Load(picture->file.c_str()));
@@ -58,7 +64,7 @@ Decoded Decoder::take(const PicturePtr& picture) {
 
 void Decoder::work(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    const auto hasWork = [&] { return !waiting.empty() && ready.size() < kMostReady; };
+    const auto hasWork = [&] { return !waiting.empty() && pixelsIn(ready) < kMostPixelsReady; };
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const PicturePtr picture = inProgress = waiting.front();
         waiting.pop_front();

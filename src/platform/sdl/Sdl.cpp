@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/sdl/Memory.h"
+
 namespace platform {
 namespace {
 
@@ -33,12 +35,15 @@ bool hasFallenBackToNoDisplay() {
 }
 
 bool openAudio() {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    // In the format that the sounds are baked in, so that none grows or is resampled as it is loaded.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 1, 1024, nullptr, 0) == 0;
 }
 
 } // namespace
 
 SdlLibrary::SdlLibrary() {
+    keepLargeBlocksApart();
     const QuietProbing quiet;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

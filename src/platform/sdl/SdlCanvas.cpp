@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Node.h"
 
@@ -47,6 +48,7 @@ void SdlCanvas::stretchAndClear() {
 
 void SdlCanvas::beginFrame(Size size) {
     designSize = size;
+    if (!std::exchange(wasOverlayUsed, false)) overlay.reset();
     textures.dropUnused();
     textures.uploadReady();
     stretchAndClear();
@@ -66,6 +68,7 @@ Owned<SDL_Surface> SdlCanvas::snapshot() {
 }
 
 void SdlCanvas::beginOverlay() {
+    wasOverlayUsed = true;
     const SDL_Point size = outputSize();
     SDL_Point current{};
     if (overlay) SDL_QueryTexture(overlay.get(), nullptr, nullptr, &current.x, &current.y);
@@ -88,15 +91,19 @@ void SdlCanvas::endOverlay(int opacity) {
 }
 
 void SdlCanvas::drawFrame(const Frame& frame, const Transform& toScreen, Paint paint) {
-    const Rect& cell = frame.cell;
-    draw(textures.of(frame.picture),
-         {int(cell.origin.x), int(cell.origin.y), int(cell.size.width), int(cell.size.height)}, toScreen, paint);
+    const Textures::Entry& image = textures.of(frame.picture);
+    const auto [corner, size] = frame.cell;
+    const SDL_Rect cell{int(corner.x), int(corner.y), int(size.width), int(size.height)};
+    SDL_Rect inked;
+    if (!SDL_IntersectRect(&cell, &image.area, &inked)) return;
+    const Transform pastMargin{.origin = {float(inked.x - cell.x), float(cell.y + cell.h - inked.y - inked.h)}};
+    draw(image, {inked.x - image.area.x, inked.y - image.area.y, inked.w, inked.h}, toScreen * pastMargin, paint);
 }
 
 void SdlCanvas::drawText(const std::shared_ptr<const Text>& text, const Transform& toScreen, Paint paint) {
     const Textures::Entry& image = textures.of(text);
-    const Transform fromMiddle{.origin = image.size.centre() * -1};
-    draw(image, {0, 0, int(image.size.width), int(image.size.height)}, toScreen * fromMiddle, paint);
+    const Transform fromMiddle{.origin = Vec2{float(image.area.w), float(image.area.h)} * -0.5f};
+    draw(image, image.area, toScreen * fromMiddle, paint);
 }
 
 void SdlCanvas::draw(const Textures::Entry& image, const SDL_Rect& cell, const Transform& toScreen, Paint paint) {
@@ -143,8 +150,8 @@ void SdlCanvas::drawTurned(SDL_Texture& texture, const SDL_Rect& cell, const Tra
 void SdlCanvas::drawSkewed(const Textures::Entry& image, const SDL_Rect& cell, const Transform& toScreen,
                            SDL_Color colour) {
     const auto corner = [&](int right, int up) {
-        const SDL_FPoint inTexture{float(cell.x + right * cell.w) / image.size.width,
-                                   float(cell.y + (1 - up) * cell.h) / image.size.height};
+        const SDL_FPoint inTexture{float(cell.x + right * cell.w) / float(image.area.w),
+                                   float(cell.y + (1 - up) * cell.h) / float(image.area.h)};
         return SDL_Vertex{toSdl(toScreen.apply({float(right * cell.w), float(up * cell.h)})), colour, inTexture};
     };
     const SDL_Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};

@@ -35,7 +35,9 @@ private:
 
     Owned<SDL_Renderer> renderer;
     Textures textures;
+    /// Kept from frame to frame only while a cross-fade lasts.
     Owned<SDL_Texture> overlay;
+    bool wasOverlayUsed = false;
     engine::Size designSize;
 };
 

@@ -1,10 +1,20 @@
 #include "platform/sdl/Textures.h"
 
+#include "platform/sdl/Memory.h"
+
 namespace platform {
 namespace {
 
 /// About a department's wall.
 constexpr int kPixelsPerFrame = 1'000'000;
+/// So many go at once only when a screen does.
+constexpr size_t kTexturesOfAScreen = 10;
+
+SDL_Rect boundsOf(const std::vector<Patch>& patches) {
+    SDL_Rect bounds = patches.empty() ? SDL_Rect{0, 0, 1, 1} : patches.front().area;
+    for (const Patch& patch : patches) SDL_UnionRect(&bounds, &patch.area, &bounds);
+    return bounds;
+}
 
 } // namespace
 
@@ -25,15 +35,16 @@ void Textures::expect(const std::shared_ptr<const engine::Picture>& picture) {
 }
 
 void Textures::dropUnused() {
-    std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
+    const size_t dropped = std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
+    if (dropped >= kTexturesOfAScreen) returnFreedMemory();
 }
 
 void Textures::uploadReady() {
-    for (float uploaded = 0; uploaded < kPixelsPerFrame;) {
+    for (int uploaded = 0; uploaded < kPixelsPerFrame;) {
         std::optional<Decoded> decoded = decoder.takeReady();
         if (!decoded) return;
-        const engine::Size size = upload(std::move(*decoded)).size;
-        uploaded += size.width * size.height;
+        const SDL_Rect area = upload(std::move(*decoded)).area;
+        uploaded += area.w * area.h;
     }
 }
 
@@ -44,9 +55,18 @@ const Textures::Entry& Textures::upload(Decoded decoded) {
 
 const Textures::Entry& Textures::store(const std::shared_ptr<const void>& source, SDL_Surface& pixels,
                                        std::vector<Patch> patches) {
-    Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer, &pixels));
-    if (!texture) throw SdlError("cannot make a texture");
-    return entries[source.get()] = {source, std::move(texture), {float(pixels.w), float(pixels.h)}, std::move(patches)};
+    const SDL_Rect area = boundsOf(patches);
+    for (Patch& patch : patches) {
+        patch.area.x -= area.x;
+        patch.area.y -= area.y;
+    }
+    Owned<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, pixels.format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h));
+    const auto* corner = static_cast<const Uint32*>(pixels.pixels) + area.y * (pixels.pitch / 4) + area.x;
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, corner, pixels.pitch) != 0) {
+        throw SdlError("cannot make a texture");
+    }
+    return entries[source.get()] = {source, std::move(texture), area, std::move(patches)};
 }
 
 TTF_Font& Textures::fontOf(const engine::Text& text) {

@@ -15,7 +15,9 @@ public:
     struct Entry {
         std::weak_ptr<const void> source;
         Owned<SDL_Texture> texture;
-        engine::Size size;
+        /// The part of the picture that the texture holds: its empty margins are left out.
+        SDL_Rect area;
+        /// In the texture.
         std::vector<Patch> patches;
     };
 

@@ -1,5 +1,7 @@
 // The desktop's parts, on SDL's software renderer and its dummy devices.
 
+#include <SDL_image.h>
+
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSpeaker.h"
@@ -64,13 +66,14 @@ struct Sdl : GameTest, DummyDevices {
 
 TEST_F(Sdl, PictureDrawnInPatchesLooksLikeThePictureDrawnWhole) {
     const Frame shelf = assets().picture("scene2/shelf.png");
-    const auto drawWith = [&](Transform transform) {
-        return picture([&] { canvas.drawFrame(shelf, transform, {{}, kOpaque}); });
-    };
-    const auto patched = drawWith({.origin = {-300, 0}});
-    const auto whole = drawWith({{1, 0}, {0, 1.0000001f}, {-300, 0}});
+    const auto patched = picture([&] { canvas.drawFrame(shelf, {.origin = {-100, 0}}, {{}, kOpaque}); });
+    const auto whole = picture([] {});
+    EXPECT_GT(largestDifference(*patched, *whole), 50);
+
+    const Owned<SDL_Surface> file(IMG_Load(shelf.picture->file.c_str()));
+    const SDL_Rect seen{100, 0, 960, 640};
+    SDL_BlitSurface(file.get(), &seen, whole.get(), nullptr);
     EXPECT_LE(largestDifference(*patched, *whole), 4);
-    EXPECT_GT(largestDifference(*patched, *picture([] {})), 50);
 }
 
 TEST_F(Sdl, CrossFadeIsHalfOfEachSceneHalfWay) {
