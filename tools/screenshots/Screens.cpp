@@ -136,6 +136,8 @@ void shop(Camera& camera) {
     player.playUntil([&] { return player.shoppingList().size() == 5; });
     player.playUntil([&] { return player.shoppingList().size() == 1; });
     rig.wait(0.3);
+    shoot.now("aisles-delivery");
+    rig.wait(1);
     shoot.now("aisles-filled-cart");
     player.playUntilOn<CashRegisterScene>();
     rig.wait(1.2);
