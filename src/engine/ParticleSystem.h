@@ -15,7 +15,6 @@ public:
 
     /// Drops the particles that are left and begins a new burst.
     void restart();
-    bool isBursting() const { return !particles.empty(); }
 
     void draw(Canvas& canvas, const Transform& toScreen) const override;
 

@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include "engine/ParticleSystem.h"
 #include "engine/Timer.h"
 #include "support/GameTest.h"
 
@@ -151,6 +152,23 @@ TEST_F(Sprites, ShowEachFrameOfAnAnimationForItsTime) {
         EXPECT_EQ(walker->frame().cell.origin.x, float(frame / 12 % 3 * 300)) << frame;
     }
     EXPECT_EQ(walker->size(), (Size{300, 480}));
+}
+
+TEST_F(Sprites, SparkleShowsOnlyDuringABurstAndARestartDropsTheOldOne) {
+    const auto sparkle = std::make_shared<ParticleSystem>("flowerShine.plist");
+    const auto starsAfter = [&](Seconds time) {
+        sparkle->advanceActions(time);
+        Sketch sketch;
+        drawTree(*sparkle, sketch);
+        return sketch.strokes.size();
+    };
+    EXPECT_EQ(starsAfter(0.4), 0u);
+    sparkle->restart();
+    EXPECT_GT(starsAfter(0.4), 10u);
+    sparkle->restart();
+    EXPECT_EQ(starsAfter(0), 0u);
+    EXPECT_GT(starsAfter(0.7), 10u);
+    EXPECT_EQ(starsAfter(1), 0u);
 }
 
 TEST_F(Sprites, LabelHandsOutNewLetteringOnlyWhenItsTextChanges) {

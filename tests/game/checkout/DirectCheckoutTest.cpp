@@ -38,7 +38,7 @@ TEST_F(DirectCheckout, NothingCanBePickedWhileACustomerWalksIn) {
         player.type(Player::priceOf(*all(kItems).back()));
         player.pressKey("plus");
         takeRequests();
-        drag({130, 185}, {562, 262}); // Between two rows of keys.
+        drag({127.5f, 115}, {562, 262}); // The pile lies behind the calculator; this is between two columns of keys.
         EXPECT_THAT(takeRequests(), IsEmpty());
         player.playUntil([this] { return timesAsked(kServed) > 0; });
     }

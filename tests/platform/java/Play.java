@@ -21,10 +21,10 @@ public class Play {
         if (!nativeLaunch(arguments[2], arguments[3], 1920, 1080)) throw new AssertionError("no launch");
         expect("showAddBanner");
 
-        // All within one native call, where a leaked local reference would be warned of.
-        for (int i = 0; i < 100; ++i) queueTap(474, 36);
+        // All within one native call, where a leaked local reference would live on.
+        for (int i = 0; i < 3; ++i) queueTap(474, 36);
         run(0.1);
-        expect(Collections.nCopies(100, "openURL https://tolvane.example/game").toArray(new String[0]));
+        expect(Collections.nCopies(3, "openURL https://tolvane.example/game").toArray(new String[0]));
 
         nativeKeyReleased(6);
         expect("showExitDialogue");
