@@ -7,8 +7,6 @@ namespace {
 
 using enum Touch::Phase;
 
-constexpr Rect kScreen{{0, 0}, {960, 640}};
-
 /// How the paths begin of what reacts to a touch, or to something that is dragged onto it.
 constexpr std::string_view kTempting[] = {
     "main/",
@@ -76,11 +74,10 @@ void Masher::useFinger(int finger) {
 void Masher::enterRightPrice() {
     const auto items = rig.all("counterScene/bagItems/*");
     if (items.empty()) return;
-    Lines keys{"cancel"};
-    for (const char key : Player::priceOf(*items.back())) keys.push_back(key == '.' ? "dot" : std::string(1, key));
+    Lines keys = Player::keysFor(Player::priceOf(*items.back()));
     keys.emplace_back("plus");
     for (const std::string& name : keys) {
-        const Sprite* key = rig.find("counterScene/calculator/" + name + ".png");
+        const Sprite* key = rig.find(Player::pictureOfKey(name));
         if (!key) continue;
         for (const auto phase : {Began, Ended}) rig.send(phase, Rig::middleOf(*key), kFingers);
     }
@@ -89,7 +86,7 @@ void Masher::enterRightPrice() {
 Vec2 Masher::aim() {
     if (below(10) == 0) return {float(below(1400) - 220), float(below(1000) - 180)};
     std::vector<Sprite*> shown = rig.all("*");
-    std::erase_if(shown, [](Sprite* sprite) { return !kScreen.contains(Rig::middleOf(*sprite)); });
+    std::erase_if(shown, std::not_fn(Rig::isOnScreen));
     // Kinds first, so that one hammer gets as much attention as eighteen shelf items.
     for (int attempt = 0; attempt < 30; ++attempt) {
         const std::string_view kind = kTempting[below(std::size(kTempting))];

@@ -76,13 +76,18 @@ void Player::startLevel(const Mode& mode, int level) {
 
 // At the till
 
+Lines Player::keysFor(std::string_view entry) {
+    Lines keys{"cancel"};
+    for (const char key : entry) keys.push_back(key == '.' ? "dot" : std::string(1, key));
+    return keys;
+}
+
 void Player::pressKey(const std::string& name) {
-    rig.tap("counterScene/calculator/" + name + ".png");
+    rig.tap(pictureOfKey(name));
 }
 
 void Player::type(std::string_view entry) {
-    pressKey("cancel");
-    for (const char key : entry) pressKey(key == '.' ? "dot" : std::string(1, key));
+    for (const std::string& name : keysFor(entry)) pressKey(name);
 }
 
 Sprite* Player::itemOnBelt() const {

@@ -38,8 +38,10 @@ public:
 
     // At the till
 
+    static std::string pictureOfKey(const std::string& name) { return "counterScene/calculator/" + name + ".png"; }
+    /// The names of the keys that clear the entry and type this one.
+    static Lines keysFor(std::string_view entry);
     void pressKey(const std::string& name);
-    /// Clears the entry and types this one.
     void type(std::string_view entry);
     /// Once the customer stands at the till: the item that is to be priced.
     Sprite* itemOnBelt() const;

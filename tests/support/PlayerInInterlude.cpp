@@ -12,12 +12,7 @@ constexpr const char* kSaw = "repair scene/s2/saw.png";
 constexpr const char* kBottle = "repair scene/s3/spry-bottle.png";
 constexpr const char* kPumpHandle = "repair scene/s5/handlePump.png";
 
-constexpr Rect kScreen{{0, 0}, {960, 640}};
 constexpr int kSawStrokes = 25;
-
-bool isOnScreen(const Sprite* sprite) {
-    return kScreen.contains(Rig::middleOf(*sprite));
-}
 
 /// The numbered pictures of a folder.
 std::vector<Sprite*> numbered(const Rig& rig, const std::string& folder) {
@@ -59,10 +54,10 @@ std::optional<Vec2> Player::targetWithoutHint(const Sprite& tool) const {
     if (tool.picturePath() == kSaw) targets = rig.all("repair scene/s2/damage*");
     if (tool.picturePath() == kBottle) targets = numbered(rig, "repair scene/s3/");
     for (const Sprite* target : targets) {
-        if (isOnScreen(target) && target->scale().x >= 0.5f) return Rig::middleOf(*target);
+        if (Rig::isOnScreen(target) && target->scale().x >= 0.5f) return Rig::middleOf(*target);
     }
     const Sprite* lastPost = rig.find("repair scene/s1/r5.png");
-    if (tool.picturePath() == kHammer && lastPost && isOnScreen(lastPost) && lastPost->rotation() != 0) {
+    if (tool.picturePath() == kHammer && lastPost && Rig::isOnScreen(lastPost) && lastPost->rotation() != 0) {
         return lastPost->toWorld().apply({lastPost->size().width / 2, lastPost->size().height});
     }
     return std::nullopt;
@@ -100,7 +95,7 @@ void Player::actAtRecycling() {
     auto pieces = garbage();
     const auto bins = rig.all("recyclingScene/binCover.png");
     const Vec2 bin = Rig::middleOf(*bins[pieces.size() % bins.size()]);
-    std::erase_if(pieces, std::not_fn(isOnScreen));
+    std::erase_if(pieces, std::not_fn(Rig::isOnScreen));
     pieces.empty() ? rig.tap(bin) : rig.drag(Rig::middleOf(*pieces.front()), bin);
     rig.wait(0.6);
 }

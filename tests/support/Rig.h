@@ -14,6 +14,8 @@ namespace support {
 using namespace engine;
 using Lines = std::vector<std::string>;
 
+inline constexpr Rect kScreen{{0, 0}, {960, 640}};
+
 /// The whole game on the headless platform, with the real baked pictures, an empty store and a virtual clock. It gives
 /// a test what a player has: fingers, time, and a view of what is shown. It starts on the title screen.
 class Rig {
@@ -56,6 +58,7 @@ public:
     /// The middle of that sprite on the screen. Throws if there is none.
     Vec2 middleOf(std::string_view picture) const;
     static Vec2 middleOf(const Node& node) { return node.toWorld().apply(node.size().centre()); }
+    static bool isOnScreen(const Node* node) { return kScreen.contains(middleOf(*node)); }
     /// The texts of that sprite's labels, from the top down and from left to right.
     Lines textsOn(std::string_view picture) const;
 
