@@ -54,9 +54,8 @@ void LevelList::addHeading() {
 }
 
 void LevelList::addPages() {
-    const Vec2 waitingPlace{visibleSize.width * 1.5f, kPageInView.y};
     for (int page = 1; page <= kPageCount; ++page) {
-        const Vec2 place = page == 1 ? kPageInView : waitingPlace;
+        const Vec2 place = page == 1 ? kPageInView : waitingPlace();
         Sprite* window = windows[page - 1] = addSprite(*this, formatted("selectionScene/window%d.png", page), place);
         for (const Vec2 slot : LevelGrid) {
             const std::string picture = formatted("selectionScene/%zu.png", levelSprites.size() + 1);
@@ -88,7 +87,7 @@ void LevelList::turnToPage(int page) {
     // The third window moves too if it is still on its way out, or it would stay half on the screen.
     for (int other = 1; other <= kPageCount; ++other) {
         Sprite* window = windows[other - 1];
-        const bool isWaitingFarOut = other > pageNum && window->x() >= visibleSize.width * 1.5f;
+        const bool isWaitingFarOut = other > pageNum && window->x() >= waitingPlace().x;
         window->stopActions();
         if (isWaitingFarOut || window->position() == restingPlace(other)) continue;
         window->run(moveTo(1, restingPlace(other), Ease::ElasticOut));
@@ -99,6 +98,10 @@ void LevelList::showUsableArrows() {
     // The open drop-down lies where the left arrow does, and the arrow would take the taps meant for home.
     btnPreviousLevel->setVisible(pageNum > 1 && !dropDown->isOpen());
     btnNextLevel->setVisible(pageNum < kPageCount);
+}
+
+Vec2 LevelList::waitingPlace() const {
+    return {visibleSize.width * 1.5f, kPageInView.y};
 }
 
 Vec2 LevelList::restingPlace(int page) const {

@@ -29,6 +29,8 @@ private:
     void previousPageCallback();
     void turnToPage(int page);
     void showUsableArrows();
+    /// Where a page stands until it is first turned to.
+    Vec2 waitingPlace() const;
     Vec2 restingPlace(int page) const;
     void startLevel(int level);
 
