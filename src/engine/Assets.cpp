@@ -37,6 +37,7 @@ Frame Assets::picture(const std::string& path) {
 }
 
 void Assets::loadSheet(const std::string& path) {
+    if (loadedSheets.contains(path)) return;
     const PropertyList sheet(file(path));
     const std::string picturePath = std::filesystem::path(path).replace_filename(sheet.text("picture"));
     for (const auto& [name, place] : sheet.dictionary("frames")) {
@@ -46,6 +47,7 @@ void Assets::loadSheet(const std::string& path) {
         if (!numbers) throw AssetError(file(path));
         frames[name] = {picturePath, cell};
     }
+    loadedSheets.insert(path);
 }
 
 Frame Assets::frame(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,7 @@ private:
 
     std::filesystem::path folder;
     std::unordered_map<std::string, std::weak_ptr<const Picture>> pictures;
+    std::set<std::string> loadedSheets;
     std::map<std::string, NamedFrame> frames;
 };
 
