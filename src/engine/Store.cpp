@@ -19,15 +19,28 @@ bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
+/// A link counts as taken even where it leads nowhere, since a copy would be written through it.
+bool isTaken(const fs::path& name) {
+    return fs::exists(fs::symlink_status(name));
+}
+
 fs::path unusedNameBeside(const fs::path& file) {
     fs::path name = file.string() + ".damaged";
-    for (int n = 2; fs::exists(name); ++n) name = file.string() + ".damaged" + std::to_string(n);
+    for (int n = 2; isTaken(name); ++n) name = file.string() + ".damaged" + std::to_string(n);
     return name;
+}
+
+/// Only a plain file is ever opened: a pipe or a device there could wait for ever, or answer without end.
+bool isPlainFile(const fs::path& file) {
+    std::error_code unknown;
+    return fs::is_regular_file(file, unknown);
 }
 
 } // namespace
 
 Store::Store(const fs::path& folder) : file(folder / "progress.ini") {
+    holdFolder(folder);
+    removeDrafts(file);
     load();
     if (!mustKeepOriginal) return;
     reportProblem(file.string() + " is damaged; using what can be read of it");
@@ -62,9 +75,21 @@ void Store::flush() {
     }
 }
 
+void Store::holdFolder(const fs::path& folder) {
+    try {
+        lock.emplace(folder);
+    } catch (const std::system_error&) {
+        // There is no folder to keep. Saving will make it, or say why it cannot.
+    }
+}
+
 void Store::load() {
     std::error_code unknown;
     if (!fs::exists(file, unknown)) return;
+    if (!isPlainFile(file)) {
+        mustKeepOriginal = true;
+        return;
+    }
     std::ifstream lines(file, std::ios::binary);
     for (std::string line; std::getline(lines, line);) {
         const bool isCutShort = lines.eof();
@@ -88,8 +113,13 @@ bool Store::readLine(std::string_view line) {
 }
 
 void Store::keepOriginal() {
-    // A copy leaves no moment without a progress file. One that cannot even be read is moved aside.
+    // A copy leaves no moment without a progress file. What is no plain file, or cannot even be read, is moved aside.
     const fs::path kept = unusedNameBeside(file);
+    if (!isPlainFile(file)) {
+        fs::rename(file, kept);
+        mustKeepOriginal = false;
+        return;
+    }
     std::error_code cannotCopy;
     fs::copy_file(file, kept, cannotCopy);
     if (cannotCopy && !std::ifstream(file).ignore().good()) {

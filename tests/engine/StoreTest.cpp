@@ -1,5 +1,8 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,13 @@ using namespace std::string_literals;
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
 }
 
 struct Progress : testing::Test {
@@ -64,19 +74,21 @@ TEST_F(Progress, FailedWriteIsReportedOnceLeavesTheOldFileAndIsTriedAgain) {
     Store store(folder.path);
     store.set("1", 8);
 
-    // Permissions would not stop root, so the draft's name is taken instead.
-    const fs::path draft = file.string() + ".new";
-    fs::create_directory(draft);
+    // Permissions would not stop root, so the folder is taken away for a while and a plain file stands at its name.
+    const fs::path away = folder.path.string() + "-away";
+    fs::rename(folder.path, away);
+    std::ofstream{folder.path};
     testing::internal::CaptureStderr();
     store.flush();
     store.advance(5);
     const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_THAT(report, testing::StartsWith("tolvane: cannot save " + file.string()));
     EXPECT_EQ(std::ranges::count(report, '\n'), 1);
-    EXPECT_EQ(contentsOf(file), "1=7\n");
     EXPECT_EQ(store.get("1"), 8);
 
-    fs::remove(draft);
+    fs::remove(folder.path);
+    fs::rename(away, folder.path);
+    EXPECT_EQ(contentsOf(file), "1=7\n");
     store.advance(5);
     EXPECT_EQ(contentsOf(file), "1=8\n");
 }
@@ -92,6 +104,125 @@ TEST_F(Progress, DiskThatFillsUpHalfWayLeavesTheOldFile) {
     };
     EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(contentsOf(file), "1=7\n");
+    EXPECT_THAT(namesIn(folder.path), ElementsAre("progress.ini")) << "the draft is taken away again";
+}
+
+TEST_F(Progress, NothingAtADraftsNameIsWrittenThroughOrStopsTheSave) {
+    TempFolder outside;
+    const fs::path secret = outside.path / "secret";
+    struct Planted {
+        const char* what;
+        std::function<void(const fs::path& at)> plant;
+        bool isLeftAtStart;
+    };
+    const Planted plantings[] = {
+        {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(secret, at); }, false},
+        {"a link to a folder elsewhere", [&](const fs::path& at) { fs::create_symlink(outside.path, at); }, false},
+        {"a link that leads nowhere", [&](const fs::path& at) { fs::create_symlink(outside.path / "no", at); }, false},
+        {"a draft that a killed run left", [](const fs::path& at) { std::ofstream(at) << "1=9\n9="; }, false},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, true},
+    };
+    const std::vector<std::string> draftNames = {"progress.ini.new", "progress.ini.new-x1y2z3"};
+    for (const Planted& planted : plantings) {
+        SCOPED_TRACE(planted.what);
+        for (const std::string& name : namesIn(folder.path)) fs::remove_all(folder.path / name);
+        std::ofstream(secret) << "mine";
+        std::ofstream(file) << "1=7\n";
+        for (const std::string& name : draftNames) planted.plant(folder.path / name);
+
+        Store store(folder.path);
+        std::vector<std::string> left = {"progress.ini"};
+        if (planted.isLeftAtStart) left.insert(left.end(), draftNames.begin(), draftNames.end());
+        EXPECT_THAT(namesIn(folder.path), testing::ElementsAreArray(left));
+        // Planted again while the game runs.
+        if (!planted.isLeftAtStart) planted.plant(folder.path / draftNames[0]);
+        store.set("1", 8);
+        store.flush();
+
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(contentsOf(file), "1=8\n");
+        EXPECT_EQ(contentsOf(secret), "mine");
+        EXPECT_THAT(namesIn(outside.path), ElementsAre("secret"));
+    }
+}
+
+TEST_F(Progress, PipeSocketOrDeviceAtTheFileIsSetAsideUnreadAndSavingWorks) {
+    const fs::path damaged = file.string() + ".damaged";
+    std::ofstream(damaged) << "older";
+    const std::pair<fs::file_type, std::function<void()>> plantings[] = {
+        {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {fs::file_type::socket,
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(listener);
+         }},
+        {fs::file_type::symlink, [&] { fs::create_symlink("/dev/null", file); }},
+    };
+    const auto startAndSave = [this] {
+        alarm(20); // A program that opened the pipe would wait there for ever.
+        Store store(folder.path);
+        store.set("9", store.get("9") + 3);
+        store.flush();
+        _exit(0);
+    };
+    int count = 1;
+    for (const auto& [type, plant] : plantings) {
+        plant();
+        EXPECT_EXIT(startAndSave(), testing::ExitedWithCode(0),
+                    "progress.ini is damaged; using what can be read of it");
+        ASSERT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << "so that reading it cannot hang";
+        EXPECT_EQ(contentsOf(file), "9=3\n");
+        EXPECT_EQ(fs::symlink_status(damaged.string() + std::to_string(++count)).type(), type);
+        fs::remove(file);
+    }
+    EXPECT_EQ(contentsOf(damaged), "older");
+}
+
+TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
+    TempFolder elsewhere;
+    const fs::path target = elsewhere.path / "kept" / "progress.ini";
+    fs::create_directory(target.parent_path());
+    std::ofstream(target) << "1=7\n";
+    const fs::path hop = folder.path / "hop";
+    fs::create_symlink(target, hop);
+    const fs::path linkTargets[] = {target, fs::relative(target, folder.path), "hop"};
+
+    int level = 7;
+    for (const fs::path& linkTarget : linkTargets) {
+        SCOPED_TRACE(linkTarget);
+        fs::remove(file);
+        fs::create_symlink(linkTarget, file);
+        {
+            Store store(folder.path);
+            EXPECT_EQ(store.get("1"), level);
+            store.set("1", ++level);
+        }
+        EXPECT_EQ(fs::read_symlink(file), linkTarget);
+        EXPECT_EQ(contentsOf(target), "1=" + std::to_string(level) + "\n");
+        EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
+        EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
+    }
+}
+
+TEST_F(Progress, LinkIntoAFolderThatIsNotThereFailsLikeAnySaveAndIsTriedAgain) {
+    TempFolder elsewhere;
+    const fs::path target = elsewhere.path / "later" / "progress.ini";
+    fs::create_symlink(target, file);
+    Store store(folder.path);
+    store.set("1", 8);
+    testing::internal::CaptureStderr();
+    store.flush();
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(report, testing::StartsWith("tolvane: cannot save " + file.string()));
+    EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+
+    fs::create_directory(target.parent_path());
+    store.advance(5);
+    EXPECT_EQ(contentsOf(target), "1=8\n");
+    EXPECT_EQ(fs::read_symlink(file), target);
 }
 
 /// Saves ever higher numbers under three keys, and reports each save, until it is killed.

@@ -1,6 +1,7 @@
 #include "support/Rig.h"
 
 #include <cmath>
+#include <fstream>
 #include <utility>
 
 #include "engine/Application.h"
@@ -57,6 +58,15 @@ Rig::Rig(std::uint32_t seed)
 
 Rig::~Rig() {
     setLogSink(nullptr);
+}
+
+// Read by hand: the game keeps the folder, so a second store could not open it.
+int Rig::onDisk(const std::string& key) const {
+    std::ifstream lines(dataFolder.path / "progress.ini");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(key + "=")) return std::stoi(line.substr(key.size() + 1));
+    }
+    return 0;
 }
 
 void Rig::step(int count) {

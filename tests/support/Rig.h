@@ -67,7 +67,7 @@ public:
     int timesAsked(const std::string& request) const;
     int timesLogged(const std::string& line) const;
     /// What the progress file holds for this key right now.
-    int onDisk(const std::string& key) const { return Store(dataFolder.path).get(key); }
+    int onDisk(const std::string& key) const;
 
     TempFolder dataFolder;
     platform::HeadlessPlatform machine;

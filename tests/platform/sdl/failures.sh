@@ -41,3 +41,39 @@ timeout 60 xdotool search --sync --name '^Tolvane$' >/dev/null
 kill $!
 wait $!
 [[ ! -s $folder/said ]] || { cat "$folder/said"; exit 1; }
+
+# usage: windows COUNT; waits until that many windows of the game are open.
+windows() {
+    local deadline=$((SECONDS + 60))
+    until (($(xdotool search --name '^Tolvane$' 2>/dev/null | wc -l) == $1)); do
+        ((SECONDS < deadline)) || { echo "never saw $1 windows"; exit 1; }
+        sleep 0.1
+    done
+}
+
+# A second copy on the same progress is turned away before it reads or writes anything, and the first plays on.
+# A damaged file would make any copy that read it keep the original and save at once.
+data=$folder/data
+"${program[@]}" 2>"$folder/first" &
+first=$!
+windows 1
+printf '9=4\ndamage\n' >"$data/progress.ini"
+fails "the game is already running with its progress in $data" "${program[@]}"
+[[ $(ls -A "$data") == progress.ini && $(<"$data/progress.ini") == $'9=4\ndamage' ]]
+kill -0 $first
+
+# Another folder is free.
+"$folder/tolvane" --data-dir "$folder/other" &
+windows 2
+kill $! && wait $!
+
+# A copy that was killed holds nothing: the next one starts, and reads and keeps the damaged file.
+kill -KILL $first
+wait $first || true
+windows 0
+[[ ! -s $folder/first ]] || { cat "$folder/first"; exit 1; }
+"${program[@]}" 2>"$folder/next" &
+windows 1
+kill $! && wait $!
+[[ $(<"$folder/next") == "tolvane: $data/progress.ini is damaged; using what can be read of it" ]]
+[[ $(<"$data/progress.ini") == 9=4 && $(<"$data/progress.ini.damaged") == $'9=4\ndamage' ]]

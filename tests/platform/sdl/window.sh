@@ -4,7 +4,7 @@ set -euo pipefail
 program=$1
 folder=$(mktemp -d)
 log=$folder/log
-trap 'status=$?; kill "${game:-}" 2>/dev/null || true; ((status == 0)) || tail -n 20 "$log"; rm -rf "$folder"' EXIT
+trap 'status=$?; kill "${game:-}" 2>/dev/null && kill -CONT "$game" || true; ((status == 0)) || tail -n 20 "$log"; rm -rf "$folder"' EXIT
 cd /
 
 # usage: await COUNT LINE [COMMAND...]; repeats the command until the log holds the line that often.
@@ -18,9 +18,10 @@ await() {
     done
 }
 
+# The log goes through a pipe, which no limit on the size of files can stop.
 start() {
     : >"$log"
-    env --default-signal=INT "$@" "$program" --verbose --data-dir "$folder/data" 2>"$log" &
+    env --default-signal=INT "$@" "$program" --verbose --data-dir "$folder/data" 2> >(exec cat >"$log") &
     game=$!
     await 1 "first frame shown"
     window=$(xdotool search --name '^Tolvane$')
@@ -56,16 +57,17 @@ for renderer in opengl software; do
 done
 
 # The progress is saved on the way out. A save that failed while the game ran shows it: nothing else would retry it
-# once the program has been frozen.
+# once the program has been frozen. No file may grow until then, so the save that the damaged file calls for fails.
 for signal in TERM INT; do
     rm -rf "$folder/data"
-    mkdir -p "$folder/data/progress.ini.new"
+    mkdir -p "$folder/data"
     printf '9=4\ndamage\n' >"$folder/data/progress.ini"
-    start
+    start --ignore-signal=XFSZ prlimit --fsize=0:unlimited --
+    grep -q "^tolvane: cannot save $folder/data/progress.ini" "$log"
     kill -STOP "$game"
-    rmdir "$folder/data/progress.ini.new"
+    prlimit --pid "$game" --fsize=unlimited
     kill -$signal "$game"
     kill -CONT "$game"
     wait "$game"
-    [[ $(<"$folder/data/progress.ini") == 9=4 ]]
+    [[ $(<"$folder/data/progress.ini") == 9=4 && $(<"$folder/data/progress.ini.damaged") == $'9=4\ndamage' ]]
 done
