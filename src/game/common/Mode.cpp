@@ -43,8 +43,8 @@ bool Mode::spendCoins(int count) {
 void Mode::commitWin() {
     const int level = levelInfo->getLevelNum();
     if (store().get(keys.openLevel) > level) return;
+    // One write: a program killed between two would open the next level and never bank this one's cash.
     store().set(keys.openLevel, level + 1);
-    store().flush();
     addToStored(keys.totalCash, cashEarned);
     store().flush();
 }

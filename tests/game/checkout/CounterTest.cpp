@@ -1,5 +1,8 @@
 // What holds at both tills.
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <climits>
 
 #include "game/checkout/CheckoutScene.h"
@@ -17,6 +20,37 @@ constexpr const char* kPopUp = "counterScene/popUp.png";
 constexpr const char* kKeySound = "play sounds/calbtn.mp3";
 constexpr const char* kServed = "play sounds/customer served - 3.mp3";
 constexpr Vec2 kScanner{430, 115};
+
+/// Counts the files that are moved into a folder while it looks: each is a state of the progress that a program
+/// killed there and then would leave.
+class WritesInto {
+public:
+    explicit WritesInto(const std::filesystem::path& folder) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Two moves in a row would be told as one, were the drafts not seen to leave in between.
+        if (inotify_add_watch(watch, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+            throw std::runtime_error("cannot watch");
+        }
+    }
+    WritesInto(const WritesInto&) = delete;
+    WritesInto& operator=(const WritesInto&) = delete;
+    ~WritesInto() { close(watch); }
+
+    int count() {
+        alignas(inotify_event) char events[4096];
+        int moves = 0;
+        for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->mask & IN_MOVED_TO && std::string_view(event->name) == "progress.ini") ++moves;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return moves;
+    }
+
+private:
+    int watch;
+};
 
 class Counter : public GameTest, public testing::WithParamInterface<Mode*> {
 protected:
@@ -231,6 +265,17 @@ TEST_P(Counter, FirstWinOpensTheNextLevelAndBanksTheCashAndAReplayDoesNeither) {
     EXPECT_THAT(textsOn("buttons/LeveCompleted.png"),
                 ElementsAre("2", std::to_string(firstCash), std::to_string(mode.cashEarned), std::to_string(2 * coins),
                             std::to_string(coins)));
+}
+
+TEST_P(Counter, WonLevelReachesTheDiskInOneWrite) {
+    goToTheTill();
+    playUntilLastCustomerLeaves();
+    wait(1); // The running cash is saved on its own.
+    WritesInto folder(dataFolder.path);
+    player.playUntilOn<WinScreen>();
+    EXPECT_EQ(folder.count(), 1);
+    EXPECT_EQ(onDisk(mode.keys.openLevel), 2);
+    EXPECT_EQ(onDisk(mode.keys.totalCash), mode.cashEarned);
 }
 
 TEST_P(Counter, StoredSumsLoseNoUnitAndStopAtTheLargestInt) {
