@@ -8,6 +8,8 @@ namespace game {
 class LevelTimer {
 public:
     LevelTimer(Node& screen, TopBar& topBar, const Mode& mode);
+    /// However the screen is left, its ticking must not go on over the next.
+    ~LevelTimer() { stopTicking(); }
 
     void pause();
     /// The next tick comes a full second later.

@@ -1,5 +1,6 @@
 // The level clock, the patience and the time window, in both scenes that have them.
 
+#include "game/menus/MainScene.h"
 #include "game/menus/ResultScreens.h"
 #include "support/GameTest.h"
 
@@ -97,6 +98,18 @@ TEST_P(Clock, WindowStopsTheClockItsTickingAndPlayButNotThePatience) {
     step();
     EXPECT_EQ(timeShown(), 14);
     EXPECT_THAT(takeRequests(), ElementsAre(std::string("stop ") + kTicking, "play sounds/btnclick.wav"));
+}
+
+TEST_P(Clock, TickingEndsWhenHomeHasLeftTheLevel) {
+    waitForTime(20);
+    openSettings();
+    takeRequests();
+    tap("setting btns/home/1.png");
+    const Lines untilTheChange = takeRequests();
+    settle();
+    EXPECT_TRUE(isOn<MainScene>());
+    EXPECT_THAT(untilTheChange, Not(Contains(std::string("stop ") + kTicking))) << "the level still runs";
+    EXPECT_THAT(takeRequests(), ElementsAre(std::string("stop ") + kTicking));
 }
 
 TEST_P(Clock, TickingEndsWithTheLevel) {
