@@ -62,6 +62,17 @@ TEST_F(Progress, OfADamagedFileTheReadableLinesAreUsedAndEachOriginalIsKept) {
     }
 }
 
+TEST_F(Progress, LinkAtTheNameForTheOriginalIsPassedOver) {
+    TempFolder outside;
+    const fs::path link = file.string() + ".damaged";
+    fs::create_symlink(outside.path / "copy", link);
+    std::ofstream(file) << "1=7\n9=";
+    Store(folder.path).set("9", 2);
+    EXPECT_EQ(contentsOf(file), "1=7\n9=2\n");
+    EXPECT_EQ(contentsOf(link.string() + "2"), "1=7\n9=");
+    EXPECT_TRUE(fs::is_empty(outside.path));
+}
+
 TEST_F(Progress, FileThatCannotBeReadAtAllIsMovedAside) {
     fs::create_directories(file / "something");
     Store(folder.path).set("1", 2);
