@@ -85,8 +85,9 @@ void Store::holdFolder(const fs::path& folder) {
 
 void Store::load() {
     std::error_code unknown;
-    if (!fs::exists(file, unknown)) return;
-    if (!isPlainFile(file)) {
+    const fs::file_status found = fs::status(file, unknown);
+    if (!fs::exists(found)) return;
+    if (!fs::is_regular_file(found)) {
         mustKeepOriginal = true;
         return;
     }

@@ -38,7 +38,7 @@ private:
     void save();
 
     std::filesystem::path file;
-    /// Missing only when the folder could not be made; saving then says why.
+    /// Missing only when the folder could not be made or held; saving then says why, if it fails.
     std::optional<FolderLock> lock;
     std::map<std::string, int> values;
     /// Set while there is something to save.
