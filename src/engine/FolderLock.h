@@ -15,12 +15,15 @@ struct FolderInUse : std::runtime_error {
 /// so a program that was killed leaves nothing behind that would stop the next.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws FolderInUse if another program holds it, and a std::system_error if it
-    /// cannot be made, opened or held.
+    /// Throws FolderInUse if another program holds the folder, and a std::system_error if it cannot be opened or held.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
+
+    /// Whether the folder at that path is the one that is held. It is not once the held one was deleted or moved away,
+    /// and another may have been made in its place.
+    bool isAt(const std::filesystem::path& folder) const;
 
 private:
     int number;

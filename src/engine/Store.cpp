@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 
 #include "engine/Log.h"
-#include "engine/SafeFile.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Found = LinkEnd::Found;
 
 constexpr Seconds kSaveDelay = 0.5;
 constexpr Seconds kRetryDelay = 1;
+constexpr std::string_view kFileName = "progress.ini";
+/// Earlier versions wrote every draft under this one name, beside the file in its own folder.
+constexpr std::string_view kEarlierDraftName = "progress.ini.new";
 
 bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
@@ -21,7 +23,8 @@ bool isKey(std::string_view text) {
 
 /// A link counts as taken even where it leads nowhere, since a copy would be written through it.
 bool isTaken(const fs::path& name) {
-    return fs::exists(fs::symlink_status(name));
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(name, unknown));
 }
 
 fs::path unusedNameBeside(const fs::path& file) {
@@ -30,18 +33,26 @@ fs::path unusedNameBeside(const fs::path& file) {
     return name;
 }
 
-/// Only a plain file is ever opened: a pipe or a device there could wait for ever, or answer without end.
-bool isPlainFile(const fs::path& file) {
-    std::error_code unknown;
-    return fs::is_regular_file(file, unknown);
+bool isMissing(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+/// Where the links end at something else, the file will stand in the folder that was asked for.
+bool isWhereTheFileWillLive(const LinkEnd& end) {
+    return end.found == Found::nothing || end.found == Found::plainFile;
+}
+
+std::string reasonOf(const std::exception& failure) {
+    const auto* error = dynamic_cast<const std::system_error*>(&failure);
+    return error ? error->code().message() : failure.what();
 }
 
 } // namespace
 
-Store::Store(const fs::path& folder) : file(folder / "progress.ini") {
-    holdFolder(folder);
-    removeDrafts(file);
-    load();
+Store::Store(const fs::path& folder) : folder(folder), file(folder / kFileName) {
+    const LinkEnd end = holdWhereTheProgressLives();
+    removeDrafts(end);
+    load(end);
     if (!mustKeepOriginal) return;
     reportProblem(file.string() + " is damaged; using what can be read of it");
     timeUntilSave = 0;
@@ -68,35 +79,67 @@ void Store::flush() {
         save();
         timeUntilSave.reset();
         isFailing = false;
-    } catch (const std::system_error& error) {
-        if (!isFailing) reportProblem("cannot save " + file.string() + ": " + error.code().message());
+    } catch (const std::exception& failure) {
+        if (!isFailing) reportProblem("cannot save " + file.string() + ": " + reasonOf(failure));
         isFailing = true;
         timeUntilSave = kRetryDelay;
     }
 }
 
-void Store::holdFolder(const fs::path& folder) {
+/// Makes the folder again if it has gone, and holds it and the folder where the file's links end. Each time, what is
+/// held is checked to be what still stands at those paths. Throws FolderInUse if another program holds either.
+LinkEnd Store::holdWhereTheProgressLives() {
+    // A folder that the links lead to is not made: it may be on a disk that is not there yet.
+    std::error_code unknown;
+    fs::create_directories(folder, unknown);
+    hold(folderLock, folder);
+    const LinkEnd end = followLinks(file);
+    if (isWhereTheFileWillLive(end)) hold(fileFolderLock, end.path.parent_path());
+    return end;
+}
+
+void Store::hold(std::optional<FolderLock>& lock, const fs::path& where) {
+    if (isHeld(where)) return;
     try {
-        lock.emplace(folder);
-    } catch (const std::system_error&) {
-        // There is no folder to keep. Saving will make it, or say why it cannot.
+        lock.emplace(where);
+    } catch (const std::system_error& error) {
+        // A folder that is not there is made by the save, or the save says why it cannot be.
+        if (isMissing(error.code()) || hasSaidFolderIsUnheld) return;
+        reportProblem("cannot keep " + where.string() + " to this copy of the game: " + error.code().message());
+        hasSaidFolderIsUnheld = true;
     }
 }
 
-void Store::load() {
+bool Store::isHeld(const fs::path& where) const {
+    return (folderLock && folderLock->isAt(where)) || (fileFolderLock && fileFolderLock->isAt(where));
+}
+
+/// Only what saves of this program leave, only where the links end at a file or at nothing yet, and only in a folder
+/// that this program holds, so that it never takes away a draft that another copy is writing.
+void Store::removeDrafts(const LinkEnd& end) const {
+    if (!isWhereTheFileWillLive(end)) return;
+    if (isHeld(end.path.parent_path())) engine::removeDrafts(end.path);
+    const fs::path earlierDraft = folder / kEarlierDraftName;
     std::error_code unknown;
-    const fs::file_status found = fs::status(file, unknown);
-    if (!fs::exists(found)) return;
-    if (!fs::is_regular_file(found)) {
+    if (isHeld(folder) && !fs::is_directory(fs::symlink_status(earlierDraft, unknown))) {
+        fs::remove(earlierDraft, unknown);
+    }
+}
+
+void Store::load(const LinkEnd& end) {
+    if (end.found == Found::other) mustKeepOriginal = true;
+    if (end.found != Found::plainFile) return;
+    const std::optional<std::string> text = readPlainFile(end.path);
+    if (!text) {
         mustKeepOriginal = true;
         return;
     }
-    std::ifstream lines(file, std::ios::binary);
-    for (std::string line; std::getline(lines, line);) {
-        const bool isCutShort = lines.eof();
-        if (!readLine(line) || isCutShort) mustKeepOriginal = true;
+    for (std::string_view rest = *text; !rest.empty();) {
+        const size_t newline = rest.find('\n');
+        const bool isCutShort = newline == std::string_view::npos;
+        if (!readLine(rest.substr(0, newline)) || isCutShort) mustKeepOriginal = true;
+        rest.remove_prefix(isCutShort ? rest.size() : newline + 1);
     }
-    if (!lines.eof()) mustKeepOriginal = true;
 }
 
 bool Store::readLine(std::string_view line) {
@@ -113,30 +156,39 @@ bool Store::readLine(std::string_view line) {
     return true;
 }
 
-void Store::keepOriginal() {
+void Store::keepOriginal(const LinkEnd& end) {
     // A copy leaves no moment without a progress file. What is no plain file, or cannot even be read, is moved aside.
+    // An original that has gone in the meantime needs nothing.
+    if (end.found == Found::unknown) throw std::system_error(end.error);
     const fs::path kept = unusedNameBeside(file);
-    if (!isPlainFile(file)) {
-        fs::rename(file, kept);
-        mustKeepOriginal = false;
-        return;
-    }
-    std::error_code cannotCopy;
-    fs::copy_file(file, kept, cannotCopy);
-    if (cannotCopy && !std::ifstream(file).ignore().good()) {
-        if (fs::exists(file)) fs::rename(file, kept);
-    } else if (cannotCopy) {
-        fs::remove(kept);
-        throw std::system_error(cannotCopy);
+    const auto moveAside = [&] {
+        if (isTaken(file)) fs::rename(file, kept);
+    };
+    if (end.found == Found::other) moveAside();
+    if (end.found == Found::plainFile) {
+        std::error_code cannotCopy;
+        fs::copy_file(end.path, kept, cannotCopy);
+        if (cannotCopy && !readPlainFile(end.path)) {
+            moveAside();
+        } else if (cannotCopy) {
+            std::error_code unknown;
+            fs::remove(kept, unknown);
+            throw std::system_error(cannotCopy);
+        }
     }
     mustKeepOriginal = false;
 }
 
 void Store::save() {
-    if (mustKeepOriginal) keepOriginal();
+    LinkEnd end = holdWhereTheProgressLives();
+    if (mustKeepOriginal || end.found == Found::other) {
+        keepOriginal(end);
+        end = holdWhereTheProgressLives();
+    }
+    if (end.found == Found::unknown) throw std::system_error(end.error);
     std::string text;
     for (const auto& [key, value] : values) text += key + "=" + std::to_string(value) + "\n";
-    replaceFile(file, text);
+    replaceFile(end.path, text);
 }
 
 } // namespace engine

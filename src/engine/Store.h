@@ -7,6 +7,7 @@
 
 #include "engine/Action.h"
 #include "engine/FolderLock.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ namespace engine {
 class Store {
 public:
     /// Reads what can be read of the folder's file. A damaged file, or anything else that stands at its name, is kept
-    /// beside it. Throws FolderInUse if another program keeps its progress in the folder.
+    /// beside it. Throws FolderInUse if another program keeps its progress in the folder, or in the folder that the
+    /// file's links lead to.
     explicit Store(const std::filesystem::path& folder);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -31,20 +33,27 @@ public:
     void advance(Seconds time);
 
 private:
-    void holdFolder(const std::filesystem::path& folder);
-    void load();
+    LinkEnd holdWhereTheProgressLives();
+    void hold(std::optional<FolderLock>& lock, const std::filesystem::path& where);
+    bool isHeld(const std::filesystem::path& where) const;
+    void removeDrafts(const LinkEnd& end) const;
+    void load(const LinkEnd& end);
     bool readLine(std::string_view line);
-    void keepOriginal();
+    void keepOriginal(const LinkEnd& end);
     void save();
 
+    std::filesystem::path folder;
     std::filesystem::path file;
-    /// Missing only when the folder could not be made or held; saving then says why, if it fails.
-    std::optional<FolderLock> lock;
+    /// The folder that was asked for, and the one where the file really lives, if that is another: the end of its
+    /// links, or the folder made again after the first was deleted. Either is missing while it cannot be held.
+    std::optional<FolderLock> folderLock;
+    std::optional<FolderLock> fileFolderLock;
     std::map<std::string, int> values;
     /// Set while there is something to save.
     std::optional<Seconds> timeUntilSave;
     bool mustKeepOriginal = false;
     bool isFailing = false;
+    bool hasSaidFolderIsUnheld = false;
 };
 
 } // namespace engine
