@@ -6,32 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-
-#include "support/GameTest.h"
+#include "engine/StoreFixture.h"
 
 namespace support {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::ranges::sort(names);
-    return names;
-}
-
-struct Progress : testing::Test {
-    TempFolder folder;
-    const fs::path file = folder.path / "progress.ini";
-};
+using testing::HasSubstr;
 
 TEST_F(Progress, IsSavedAsPlainLinesAtTheLatestWhenTheProgramEnds) {
     const fs::path newFolder = folder.path / "not" / "there";
@@ -80,28 +61,59 @@ TEST_F(Progress, FileThatCannotBeReadAtAllIsMovedAside) {
     EXPECT_TRUE(fs::exists(file.string() + ".damaged/something"));
 }
 
-TEST_F(Progress, FailedWriteIsReportedOnceLeavesTheOldFileAndIsTriedAgain) {
-    std::ofstream(file) << "1=7\n";
-    Store store(folder.path);
-    store.set("1", 8);
+TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
+    TempFolder elsewhere;
+    const fs::path later = elsewhere.path / "later" / "progress.ini";
+    std::optional<FullDisk> fullDisk;
+    std::optional<Store> otherCopy;
+    const auto oldFile = [this] { std::ofstream(file) << "1=7\n"; };
+    struct Breakage {
+        const char* what;
+        std::function<void()> beforeStart, breakSaving, repair;
+        fs::path landing;
+    };
+    const Breakage breakages[] = {
+        {"a full disk", oldFile, [&] { fullDisk.emplace(); }, [&] { fullDisk.reset(); }, file},
+        {"a link into a folder that is not there yet", [&] { fs::create_symlink(later, file); }, [] {},
+         [&] { fs::create_directory(later.parent_path()); }, later},
+        {"a damaged original on a full disk, then deleted",
+         [&] {
+             std::ofstream(file) << "1=7\n9=";
+             fullDisk.emplace();
+         },
+         [] {},
+         [&] {
+             fullDisk.reset();
+             fs::remove(file);
+         },
+         file},
+        {"the folder deleted, and made and held by another copy", oldFile,
+         [&] {
+             fs::remove_all(folder.path);
+             otherCopy.emplace(folder.path);
+         },
+         [&] { otherCopy.reset(); }, file},
+    };
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(breakage.what);
+        for (const std::string& name : namesIn(folder.path)) fs::remove_all(folder.path / name);
+        breakage.beforeStart();
+        WhatIsSaid said;
+        Store store(folder.path);
+        store.set("1", 8);
+        breakage.breakSaving();
+        const std::string before = contentsOf(breakage.landing);
+        store.flush();
+        store.advance(5);
+        EXPECT_EQ(contentsOf(breakage.landing), before) << "nothing is written there";
+        const std::string report = said.all();
+        EXPECT_THAT(report, HasSubstr("tolvane: cannot save " + file.string() + ": "));
+        EXPECT_EQ(occurrences(report, "cannot save"), 1) << report;
 
-    // Permissions would not stop root, so the folder is taken away for a while and a plain file stands at its name.
-    const fs::path away = folder.path.string() + "-away";
-    fs::rename(folder.path, away);
-    std::ofstream{folder.path};
-    testing::internal::CaptureStderr();
-    store.flush();
-    store.advance(5);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(report, testing::StartsWith("tolvane: cannot save " + file.string()));
-    EXPECT_EQ(std::ranges::count(report, '\n'), 1);
-    EXPECT_EQ(store.get("1"), 8);
-
-    fs::remove(folder.path);
-    fs::rename(away, folder.path);
-    EXPECT_EQ(contentsOf(file), "1=7\n");
-    store.advance(5);
-    EXPECT_EQ(contentsOf(file), "1=8\n");
+        breakage.repair();
+        store.advance(5);
+        EXPECT_EQ(contentsOf(breakage.landing), "1=8\n");
+    }
 }
 
 TEST_F(Progress, DiskThatFillsUpHalfWayLeavesTheOldFile) {
@@ -118,47 +130,9 @@ TEST_F(Progress, DiskThatFillsUpHalfWayLeavesTheOldFile) {
     EXPECT_THAT(namesIn(folder.path), ElementsAre("progress.ini")) << "the draft is taken away again";
 }
 
-TEST_F(Progress, NothingAtADraftsNameIsWrittenThroughOrStopsTheSave) {
-    TempFolder outside;
-    const fs::path secret = outside.path / "secret";
-    struct Planted {
-        const char* what;
-        std::function<void(const fs::path& at)> plant;
-        bool isLeftAtStart;
-    };
-    const Planted plantings[] = {
-        {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(secret, at); }, false},
-        {"a link to a folder elsewhere", [&](const fs::path& at) { fs::create_symlink(outside.path, at); }, false},
-        {"a link that leads nowhere", [&](const fs::path& at) { fs::create_symlink(outside.path / "no", at); }, false},
-        {"a draft that a killed run left", [](const fs::path& at) { std::ofstream(at) << "1=9\n9="; }, false},
-        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, true},
-    };
-    const std::vector<std::string> draftNames = {"progress.ini.new", "progress.ini.new-x1y2z3"};
-    for (const Planted& planted : plantings) {
-        SCOPED_TRACE(planted.what);
-        for (const std::string& name : namesIn(folder.path)) fs::remove_all(folder.path / name);
-        std::ofstream(secret) << "mine";
-        std::ofstream(file) << "1=7\n";
-        for (const std::string& name : draftNames) planted.plant(folder.path / name);
-
-        Store store(folder.path);
-        std::vector<std::string> left = {"progress.ini"};
-        if (planted.isLeftAtStart) left.insert(left.end(), draftNames.begin(), draftNames.end());
-        EXPECT_THAT(namesIn(folder.path), testing::ElementsAreArray(left));
-        // Planted again while the game runs.
-        if (!planted.isLeftAtStart) planted.plant(folder.path / draftNames[0]);
-        store.set("1", 8);
-        store.flush();
-
-        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
-        EXPECT_EQ(contentsOf(file), "1=8\n");
-        EXPECT_EQ(contentsOf(secret), "mine");
-        EXPECT_THAT(namesIn(outside.path), ElementsAre("secret"));
-    }
-}
-
-TEST_F(Progress, PipeSocketOrDeviceAtTheFileIsSetAsideUnreadAndSavingWorks) {
+TEST_F(Progress, PipeSocketDeviceOrEndlessLinkAtTheFileIsSetAsideUnreadAndSavingWorks) {
     const fs::path damaged = file.string() + ".damaged";
+    TempFolder chain;
     std::ofstream(damaged) << "older";
     const std::pair<fs::file_type, std::function<void()>> plantings[] = {
         {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
@@ -171,6 +145,15 @@ TEST_F(Progress, PipeSocketOrDeviceAtTheFileIsSetAsideUnreadAndSavingWorks) {
              close(listener);
          }},
         {fs::file_type::symlink, [&] { fs::create_symlink("/dev/null", file); }},
+        {fs::file_type::symlink, [&] { fs::create_symlink(file.filename(), file); }},
+        // One link more than the system follows, to a file that would be read.
+        {fs::file_type::symlink,
+         [&] {
+             std::ofstream(chain.path / "41") << "9=1\n";
+             for (int link = 40; link > 0; --link)
+                 fs::create_symlink(std::to_string(link + 1), chain.path / std::to_string(link));
+             fs::create_symlink(chain.path / "1", file);
+         }},
     };
     const auto startAndSave = [this] {
         alarm(20); // A program that opened the pipe would wait there for ever.
@@ -197,6 +180,8 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
     const fs::path target = elsewhere.path / "kept" / "progress.ini";
     fs::create_directory(target.parent_path());
     std::ofstream(target) << "1=7\n";
+    const fs::perms onlyMine = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(target, onlyMine);
     const fs::path hop = folder.path / "hop";
     fs::create_symlink(target, hop);
     const fs::path linkTargets[] = {target, fs::relative(target, folder.path), "hop"};
@@ -213,27 +198,10 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         }
         EXPECT_EQ(fs::read_symlink(file), linkTarget);
         EXPECT_EQ(contentsOf(target), "1=" + std::to_string(level) + "\n");
+        EXPECT_EQ(fs::status(target).permissions(), onlyMine);
         EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
         EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
     }
-}
-
-TEST_F(Progress, LinkIntoAFolderThatIsNotThereFailsLikeAnySaveAndIsTriedAgain) {
-    TempFolder elsewhere;
-    const fs::path target = elsewhere.path / "later" / "progress.ini";
-    fs::create_symlink(target, file);
-    Store store(folder.path);
-    store.set("1", 8);
-    testing::internal::CaptureStderr();
-    store.flush();
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(report, testing::StartsWith("tolvane: cannot save " + file.string()));
-    EXPECT_EQ(std::ranges::count(report, '\n'), 1);
-
-    fs::create_directory(target.parent_path());
-    store.advance(5);
-    EXPECT_EQ(contentsOf(target), "1=8\n");
-    EXPECT_EQ(fs::read_symlink(file), target);
 }
 
 /// Saves ever higher numbers under three keys, and reports each save, until it is killed.

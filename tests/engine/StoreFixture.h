@@ -1,0 +1,91 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "support/GameTest.h"
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+inline std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+inline int occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+/// Collects what is said on stderr through a pipe, which a full disk cannot stop.
+class WhatIsSaid {
+public:
+    WhatIsSaid() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+        reader = ends[0];
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+    }
+    WhatIsSaid(const WhatIsSaid&) = delete;
+    WhatIsSaid& operator=(const WhatIsSaid&) = delete;
+    ~WhatIsSaid() {
+        stopListening();
+        close(reader);
+        close(standardError);
+    }
+
+    std::string all() {
+        stopListening();
+        std::string text;
+        char block[256];
+        for (ssize_t count; (count = read(reader, block, sizeof block)) > 0;) text.append(block, size_t(count));
+        return text;
+    }
+
+private:
+    void stopListening() { dup2(standardError, STDERR_FILENO); }
+
+    int standardError = dup(STDERR_FILENO);
+    int reader = -1;
+};
+
+/// Every write to a file fails as on a full disk while this lives.
+class FullDisk {
+public:
+    FullDisk() : signalBefore(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, signalBefore);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t signalBefore;
+};
+
+struct Progress : testing::Test {
+    TempFolder folder;
+    const fs::path file = folder.path / "progress.ini";
+};
+
+} // namespace support
