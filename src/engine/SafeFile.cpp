@@ -25,6 +25,13 @@ constexpr size_t kDraftEndingLength = 6;
 constexpr int kMostDraftNamesTried = 100;
 constexpr mode_t kNewFileMode = 0644;
 
+/// The permission bits and owner of a plain file, which a file that replaces it, or a copy of it, keeps.
+struct Ownership {
+    mode_t permissions;
+    uid_t owner;
+    gid_t group;
+};
+
 [[noreturn]] void throwLastError() {
     throw std::system_error(errno, std::generic_category());
 }
@@ -39,29 +46,35 @@ Result checked(Result result) {
 class Descriptor {
 public:
     explicit Descriptor(int number) : number(number) {}
-    Descriptor(const fs::path& path, int flags) : number(checked(::open(path.c_str(), flags | O_CLOEXEC))) {}
+    Descriptor(const fs::path& path, int flags, mode_t mode)
+        : number(checked(::open(path.c_str(), flags | O_CLOEXEC, mode))) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (number >= 0) ::close(number);
     }
 
-    bool isPlainFile() const {
+    bool isPlainFileOfAtMost(size_t mostBytes) const {
         struct stat found {};
-        return ::fstat(number, &found) == 0 && S_ISREG(found.st_mode);
+        return ::fstat(number, &found) == 0 && S_ISREG(found.st_mode) && size_t(found.st_size) <= mostBytes;
     }
 
-    std::optional<std::string> readAll() const {
+    std::optional<std::string> readAtMost(size_t mostBytes) const {
         std::string contents;
         char block[4096];
         for (ssize_t count; (count = ::read(number, block, sizeof block)) != 0;) {
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) contents.append(block, size_t(count));
+            if (contents.size() > mostBytes) return std::nullopt;
         }
         return contents;
     }
 
-    void setPermissions(mode_t mode) { checked(::fchmod(number, mode)); }
+    void takeOn(const Ownership& ownership) {
+        // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
+        if (::fchown(number, ownership.owner, ownership.group) != 0) (void)::fchown(number, uid_t(-1), ownership.group);
+        checked(::fchmod(number, ownership.permissions));
+    }
 
     void write(std::string_view bytes) {
         while (!bytes.empty()) bytes.remove_prefix(size_t(checked(::write(number, bytes.data(), bytes.size()))));
@@ -81,10 +94,13 @@ bool isFileName(const fs::path& path) {
     return !name.empty() && name != "." && name != "..";
 }
 
+/// The end as the system reaches it: in its folder with every link resolved, where that folder is there. Where it is
+/// not, the path stays as it is, since tidying away a `..` behind a missing folder would lead where the system never
+/// goes.
 LinkEnd ending(const fs::path& path, Found found) {
-    std::error_code unknown;
-    const fs::path resolved = fs::weakly_canonical(path, unknown);
-    return {unknown ? path : resolved, found, {}};
+    std::error_code missing;
+    const fs::path folder = fs::canonical(path.parent_path(), missing);
+    return {missing ? path : folder / path.filename(), found, {}};
 }
 
 unsigned seed() {
@@ -110,52 +126,59 @@ bool isDraftOf(std::string_view name, std::string_view fileName) {
            std::ranges::all_of(ending, [](char c) { return kDraftLetters.find(c) != std::string_view::npos; });
 }
 
-/// The permission bits of a plain file at the name, which a file that replaces it keeps.
-std::optional<mode_t> permissionsOf(const fs::path& file) {
+/// Nothing where no plain file stands at the name itself.
+std::optional<Ownership> ownershipOf(const fs::path& file) {
     struct stat found {};
     if (::lstat(file.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
-    return found.st_mode & 0777;
+    return Ownership{found.st_mode & 0777, found.st_uid, found.st_gid};
 }
 
-/// A draft is always a new file. Whatever stands at a name already, be it a file, a folder or a link that someone
-/// planted, is passed over: it is never written through, and it cannot stop the save.
-class Draft {
+/// A file made where nothing stood. Whatever stands at the name already, be it a file, a folder or a link that someone
+/// planted, is never written through. Unless it is kept, the file is taken away again.
+class NewFile {
 public:
-    explicit Draft(const fs::path& file) : permissions(permissionsOf(file)), out(openNew(file, path, permissions)) {}
-    Draft(const Draft&) = delete;
-    Draft& operator=(const Draft&) = delete;
-    ~Draft() {
-        if (!isPublished) ::unlink(path.c_str());
+    /// Throws a std::system_error, with `file_exists` where something stands at the name.
+    NewFile(const fs::path& path, const std::optional<Ownership>& like)
+        : path(path), like(like), out(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, kNewFileMode) {}
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
+        if (!isKept) ::unlink(path.c_str());
     }
 
     void write(std::string_view contents) {
-        // Set exactly, as the mask of the program may have taken some away when it was made.
-        if (permissions) out.setPermissions(*permissions);
+        // Set exactly, since the program's mask may have taken some permissions away when the file was made.
+        if (like) out.takeOn(*like);
         out.write(contents);
         out.syncAndClose();
     }
 
-    void publishAs(const fs::path& file) {
+    void keep() { isKept = true; }
+
+    void renameTo(const fs::path& file) {
         fs::rename(path, file);
-        isPublished = true;
+        keep();
     }
 
 private:
-    static int openNew(const fs::path& file, fs::path& path, std::optional<mode_t> permissions) {
-        for (int attempt = 1;; ++attempt) {
-            path = file.string() + std::string(kDraftMark) + randomEnding();
-            const int number = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                      permissions.value_or(kNewFileMode));
-            if (number >= 0) return number;
-            if (errno != EEXIST || attempt == kMostDraftNamesTried) throwLastError();
+    fs::path path;
+    std::optional<Ownership> like;
+    Descriptor out;
+    bool isKept = false;
+};
+
+/// A draft takes a name of its own beside the file: one that is taken, by anything at all, is passed over, so that
+/// nothing planted there can stop the save.
+NewFile& makeDraft(std::optional<NewFile>& draft, const fs::path& file, const std::optional<Ownership>& like) {
+    for (int attempt = 1; !draft; ++attempt) {
+        try {
+            draft.emplace(file.string() + std::string(kDraftMark) + randomEnding(), like);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || attempt == kMostDraftNamesTried) throw;
         }
     }
-
-    fs::path path;
-    std::optional<mode_t> permissions;
-    Descriptor out;
-    bool isPublished = false;
-};
+    return *draft;
+}
 
 /// Once the file has been renamed into place it is saved. A folder that cannot be opened or synced only leaves it less
 /// sure to outlast a power cut.
@@ -189,18 +212,27 @@ LinkEnd followLinks(const fs::path& name) {
     }
 }
 
-std::optional<std::string> readPlainFile(const fs::path& file) {
+std::optional<std::string> readPlainFile(const fs::path& file, size_t mostBytes) {
     const int number = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (number < 0) return std::nullopt;
     const Descriptor in(number);
-    if (!in.isPlainFile()) return std::nullopt;
-    return in.readAll();
+    if (!in.isPlainFileOfAtMost(mostBytes)) return std::nullopt;
+    return in.readAtMost(mostBytes);
+}
+
+bool copyPlainFile(const fs::path& from, const fs::path& to, size_t mostBytes) {
+    const std::optional<std::string> contents = readPlainFile(from, mostBytes);
+    if (!contents) return false;
+    NewFile copy(to, ownershipOf(from));
+    copy.write(*contents);
+    copy.keep();
+    return true;
 }
 
 void replaceFile(const fs::path& file, std::string_view contents) {
-    Draft draft(file);
-    draft.write(contents);
-    draft.publishAs(file);
+    std::optional<NewFile> draft;
+    makeDraft(draft, file, ownershipOf(file)).write(contents);
+    draft->renameTo(file);
     syncFolder(file.parent_path());
 }
 

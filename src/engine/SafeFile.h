@@ -29,11 +29,16 @@ LinkEnd followLinks(const std::filesystem::path& name);
 
 /// Reads a plain file whole. What stands there is opened once, without waiting, and looked at before anything is read,
 /// so that a pipe or a device swapped in can neither hang the reader nor answer without end. Nothing when no plain
-/// file could be read whole.
-std::optional<std::string> readPlainFile(const std::filesystem::path& file);
+/// file of at most that size could be read whole.
+std::optional<std::string> readPlainFile(const std::filesystem::path& file, size_t mostBytes);
+
+/// Copies a plain file, read as readPlainFile reads it, to a new file that takes its permissions and owner. False
+/// when the original cannot be read so. A copy that cannot be written throws a std::system_error and is taken away
+/// again; so does one to a name where anything stands.
+bool copyPlainFile(const std::filesystem::path& from, const std::filesystem::path& to, size_t mostBytes);
 
 /// Gives the file new contents in one step: written to a draft of its own beside it, synced, then renamed over it.
-/// The name itself is replaced, so it should be the end of its links. The draft takes the old file's permissions. Any
+/// The name itself is replaced, so it should be the end of its links. The file keeps its permissions and owner. Any
 /// failure throws a std::system_error, leaves the old file whole and takes its draft away again.
 void replaceFile(const std::filesystem::path& file, std::string_view contents);
 

@@ -14,6 +14,9 @@ using Found = LinkEnd::Found;
 constexpr Seconds kSaveDelay = 0.5;
 constexpr Seconds kRetryDelay = 1;
 constexpr std::string_view kFileName = "progress.ini";
+/// A progress file takes a few hundred bytes. Anything far larger is something else, linked in by mistake, and is set
+/// aside unread.
+constexpr size_t kMostBytesRead = 1 << 20;
 /// Earlier versions wrote every draft under this one name, beside the file in its own folder.
 constexpr std::string_view kEarlierDraftName = "progress.ini.new";
 
@@ -94,7 +97,10 @@ LinkEnd Store::holdWhereTheProgressLives() {
     fs::create_directories(folder, unknown);
     hold(folderLock, folder);
     const LinkEnd end = followLinks(file);
-    if (isWhereTheFileWillLive(end)) hold(fileFolderLock, end.path.parent_path());
+    const fs::path endFolder = end.path.parent_path();
+    // A folder that the links no longer lead to is let go.
+    if (!isWhereTheFileWillLive(end) || (folderLock && folderLock->isAt(endFolder))) fileFolderLock.reset();
+    if (isWhereTheFileWillLive(end)) hold(fileFolderLock, endFolder);
     return end;
 }
 
@@ -129,7 +135,7 @@ void Store::removeDrafts(const LinkEnd& end) const {
 void Store::load(const LinkEnd& end) {
     if (end.found == Found::other) mustKeepOriginal = true;
     if (end.found != Found::plainFile) return;
-    const std::optional<std::string> text = readPlainFile(end.path);
+    const std::optional<std::string> text = readPlainFile(end.path, kMostBytesRead);
     if (!text) {
         mustKeepOriginal = true;
         return;
@@ -161,21 +167,8 @@ void Store::keepOriginal(const LinkEnd& end) {
     // An original that has gone in the meantime needs nothing.
     if (end.found == Found::unknown) throw std::system_error(end.error);
     const fs::path kept = unusedNameBeside(file);
-    const auto moveAside = [&] {
-        if (isTaken(file)) fs::rename(file, kept);
-    };
-    if (end.found == Found::other) moveAside();
-    if (end.found == Found::plainFile) {
-        std::error_code cannotCopy;
-        fs::copy_file(end.path, kept, cannotCopy);
-        if (cannotCopy && !readPlainFile(end.path)) {
-            moveAside();
-        } else if (cannotCopy) {
-            std::error_code unknown;
-            fs::remove(kept, unknown);
-            throw std::system_error(cannotCopy);
-        }
-    }
+    const bool isCopied = end.found == Found::plainFile && copyPlainFile(end.path, kept, kMostBytesRead);
+    if (!isCopied && end.found != Found::nothing && isTaken(file)) fs::rename(file, kept);
     mustKeepOriginal = false;
 }
 
