@@ -162,11 +162,18 @@ TEST_F(Progress, IsKeptToOneCopyHoweverItIsReached) {
                 ThrowsMessage<FolderInUse>(inUse + fs::canonical(elsewhere.path).string()));
     EXPECT_EQ(contentsOf(draft), "being written") << "a copy that is turned away clears nothing";
 
-    // A folder deleted while the game runs is held again when a save makes it anew.
-    fs::remove_all(folder.path);
+    // A folder that the links no longer lead to is let go at the next save.
+    fs::remove(file);
+    fs::create_symlink("mine.ini", file);
     first.set("1", 8);
     first.flush();
-    EXPECT_EQ(contentsOf(file), "1=8\n");
+    EXPECT_NO_THROW(Store{secondFolder.path});
+
+    // A folder deleted while the game runs is held again when a save makes it anew.
+    fs::remove_all(folder.path);
+    first.set("1", 9);
+    first.flush();
+    EXPECT_EQ(contentsOf(file), "1=9\n");
     EXPECT_THROW(Store{folder.path}, FolderInUse);
 }
 

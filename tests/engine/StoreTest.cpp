@@ -74,6 +74,12 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
     };
     const Breakage breakages[] = {
         {"a full disk", oldFile, [&] { fullDisk.emplace(); }, [&] { fullDisk.reset(); }, file},
+        {"a link through a folder that is not there yet",
+         [&] {
+             fs::create_directory(elsewhere.path / "kept");
+             fs::create_symlink(elsewhere.path / "mounted" / ".." / "kept" / "progress.ini", file);
+         },
+         [] {}, [&] { fs::create_directory(elsewhere.path / "mounted"); }, elsewhere.path / "kept" / "progress.ini"},
         {"a link into a folder that is not there yet", [&] { fs::create_symlink(later, file); }, [] {},
          [&] { fs::create_directory(later.parent_path()); }, later},
         {"a damaged original on a full disk, then deleted",
@@ -130,9 +136,9 @@ TEST_F(Progress, DiskThatFillsUpHalfWayLeavesTheOldFile) {
     EXPECT_THAT(namesIn(folder.path), ElementsAre("progress.ini")) << "the draft is taken away again";
 }
 
-TEST_F(Progress, PipeSocketDeviceOrEndlessLinkAtTheFileIsSetAsideUnreadAndSavingWorks) {
+TEST_F(Progress, PipeSocketDeviceEndlessLinkOrHugeFileAtTheNameIsSetAsideUnreadAndSavingWorks) {
     const fs::path damaged = file.string() + ".damaged";
-    TempFolder chain;
+    TempFolder elsewhere;
     std::ofstream(damaged) << "older";
     const std::pair<fs::file_type, std::function<void()>> plantings[] = {
         {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
@@ -149,10 +155,17 @@ TEST_F(Progress, PipeSocketDeviceOrEndlessLinkAtTheFileIsSetAsideUnreadAndSaving
         // One link more than the system follows, to a file that would be read.
         {fs::file_type::symlink,
          [&] {
-             std::ofstream(chain.path / "41") << "9=1\n";
+             std::ofstream(elsewhere.path / "41") << "9=1\n";
              for (int link = 40; link > 0; --link)
-                 fs::create_symlink(std::to_string(link + 1), chain.path / std::to_string(link));
-             fs::create_symlink(chain.path / "1", file);
+                 fs::create_symlink(std::to_string(link + 1), elsewhere.path / std::to_string(link));
+             fs::create_symlink(elsewhere.path / "1", file);
+         }},
+        // A link to something far larger than any progress, which reads as progress all the same.
+        {fs::file_type::symlink,
+         [&] {
+             std::ofstream film(elsewhere.path / "film");
+             for (int line = 0; line < 300'000; ++line) film << "9=1\n";
+             fs::create_symlink(elsewhere.path / "film", file);
          }},
     };
     const auto startAndSave = [this] {
@@ -182,6 +195,8 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
     std::ofstream(target) << "1=7\n";
     const fs::perms onlyMine = fs::perms::owner_read | fs::perms::owner_write;
     fs::permissions(target, onlyMine);
+    const uid_t player = geteuid() == 0 ? 65534 : geteuid(); // Root may save a player's progress.
+    ASSERT_EQ(chown(target.c_str(), player, gid_t(-1)), 0);
     const fs::path hop = folder.path / "hop";
     fs::create_symlink(target, hop);
     const fs::path linkTargets[] = {target, fs::relative(target, folder.path), "hop"};
@@ -199,6 +214,9 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         EXPECT_EQ(fs::read_symlink(file), linkTarget);
         EXPECT_EQ(contentsOf(target), "1=" + std::to_string(level) + "\n");
         EXPECT_EQ(fs::status(target).permissions(), onlyMine);
+        struct stat saved {};
+        EXPECT_EQ(stat(target.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, player);
         EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
         EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
     }
