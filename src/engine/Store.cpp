@@ -98,9 +98,12 @@ LinkEnd Store::holdWhereTheProgressLives() {
     hold(folderLock, folder);
     const LinkEnd end = followLinks(file);
     const fs::path endFolder = end.path.parent_path();
-    // A folder that the links no longer lead to is let go.
-    if (!isWhereTheFileWillLive(end) || (folderLock && folderLock->isAt(endFolder))) fileFolderLock.reset();
-    if (isWhereTheFileWillLive(end)) hold(fileFolderLock, endFolder);
+    const bool livesElsewhere = isWhereTheFileWillLive(end) && !(folderLock && folderLock->isAt(endFolder));
+    if (livesElsewhere) {
+        hold(fileFolderLock, endFolder);
+    } else {
+        fileFolderLock.reset(); // The links may have led elsewhere before.
+    }
     return end;
 }
 
