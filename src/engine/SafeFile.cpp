@@ -54,9 +54,12 @@ public:
         if (number >= 0) ::close(number);
     }
 
-    bool isPlainFileOfAtMost(size_t mostBytes) const {
+    /// Nothing unless this is a plain file of at most that size.
+    std::optional<Ownership> plainFileOfAtMost(size_t mostBytes) const {
         struct stat found {};
-        return ::fstat(number, &found) == 0 && S_ISREG(found.st_mode) && size_t(found.st_size) <= mostBytes;
+        const bool isPlain = ::fstat(number, &found) == 0 && S_ISREG(found.st_mode);
+        if (!isPlain || size_t(found.st_size) > mostBytes) return std::nullopt;
+        return Ownership{found.st_mode & 0777, found.st_uid, found.st_gid};
     }
 
     std::optional<std::string> readAtMost(size_t mostBytes) const {
@@ -180,6 +183,30 @@ NewFile& makeDraft(std::optional<NewFile>& draft, const fs::path& file, const st
     return *draft;
 }
 
+/// A plain file's contents, and the permissions and owner of the very file that they were read from.
+struct PlainFile {
+    std::string contents;
+    Ownership ownership;
+};
+
+/// The end of a chain of links is opened as it stands: a link swapped in there is not followed.
+std::optional<PlainFile> readPlain(const fs::path& file, size_t mostBytes) {
+    const int number = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (number < 0) return std::nullopt;
+    const Descriptor in(number);
+    const std::optional<Ownership> ownership = in.plainFileOfAtMost(mostBytes);
+    std::optional<std::string> contents = ownership ? in.readAtMost(mostBytes) : std::nullopt;
+    if (!contents) return std::nullopt;
+    return PlainFile{std::move(*contents), *ownership};
+}
+
+/// A link is followed only where it belongs to this user or to root, as the system itself does in shared folders. One
+/// that somebody else put there must not lead this program to replace a file that only this user may write.
+bool isTrusted(const fs::path& link) {
+    struct stat found {};
+    return ::lstat(link.c_str(), &found) == 0 && (found.st_uid == ::geteuid() || found.st_uid == 0);
+}
+
 /// Once the file has been renamed into place it is saved. A folder that cannot be opened or synced only leaves it less
 /// sure to outlast a power cut.
 void syncFolder(const fs::path& folder) {
@@ -205,7 +232,7 @@ LinkEnd followLinks(const fs::path& name) {
         if (error) return {end, Found::unknown, error};
         if (!fs::is_symlink(status))
             return isFileName(end) && fs::is_regular_file(status) ? ending(end, Found::plainFile) : inTheWay;
-        if (hops == kMostLinksFollowed) return inTheWay;
+        if (hops == kMostLinksFollowed || !isTrusted(end)) return inTheWay;
         const fs::path next = fs::read_symlink(end, error);
         if (error) return {end, Found::unknown, error};
         end = end.parent_path() / next; // An absolute target replaces the whole path.
@@ -213,18 +240,15 @@ LinkEnd followLinks(const fs::path& name) {
 }
 
 std::optional<std::string> readPlainFile(const fs::path& file, size_t mostBytes) {
-    const int number = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (number < 0) return std::nullopt;
-    const Descriptor in(number);
-    if (!in.isPlainFileOfAtMost(mostBytes)) return std::nullopt;
-    return in.readAtMost(mostBytes);
+    std::optional<PlainFile> found = readPlain(file, mostBytes);
+    return found ? std::optional(std::move(found->contents)) : std::nullopt;
 }
 
 bool copyPlainFile(const fs::path& from, const fs::path& to, size_t mostBytes) {
-    const std::optional<std::string> contents = readPlainFile(from, mostBytes);
-    if (!contents) return false;
-    NewFile copy(to, ownershipOf(from));
-    copy.write(*contents);
+    const std::optional<PlainFile> original = readPlain(from, mostBytes);
+    if (!original) return false;
+    NewFile copy(to, original->ownership);
+    copy.write(original->contents);
     copy.keep();
     return true;
 }

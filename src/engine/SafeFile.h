@@ -13,7 +13,7 @@ struct LinkEnd {
     enum class Found {
         nothing,   ///< No file yet: a save makes it.
         plainFile, ///< Something to read, and to replace.
-        other,     ///< No plain file, or links that lead to no end: what stands at the name is in the way.
+        other,     ///< No plain file, or links that lead to no end or that somebody else made: they are in the way.
         unknown,   ///< A folder on the way cannot be searched; `error` says why.
     };
 
@@ -24,7 +24,7 @@ struct LinkEnd {
 };
 
 /// Follows the links at a name to where a write to it lands. People who keep their progress elsewhere link it in, and
-/// expect the link to stay. Never throws.
+/// expect the link to stay. Only links of this user's own or of root's are followed. Never throws.
 LinkEnd followLinks(const std::filesystem::path& name);
 
 /// Reads a plain file whole. What stands there is opened once, without waiting, and looked at before anything is read,

@@ -200,5 +200,21 @@ TEST_F(Progress, FolderThatCannotBeHeldIsSaidOnceAndTakesTheSavesAllTheSame) {
     EXPECT_EQ(contentsOf(target), "1=9\n");
 }
 
+TEST_F(Progress, LinkThatSomebodyElseMadeIsSetAsideUnfollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to somebody else";
+    TempFolder elsewhere;
+    const fs::path rootsOwn = elsewhere.path / "settings";
+    std::ofstream(rootsOwn) << "9=1\n";
+    fs::create_symlink(rootsOwn, file);
+    ASSERT_EQ(lchown(file.c_str(), 65534, 65534), 0);
+    {
+        WhatIsSaid damage;
+        Store(folder.path).set("9", 2);
+    }
+    EXPECT_EQ(contentsOf(rootsOwn), "9=1\n");
+    EXPECT_EQ(contentsOf(file), "9=2\n");
+    EXPECT_EQ(fs::read_symlink(file.string() + ".damaged"), rootsOwn);
+}
+
 } // namespace
 } // namespace support
