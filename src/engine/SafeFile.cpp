@@ -32,6 +32,10 @@ struct Ownership {
     gid_t group;
 };
 
+Ownership ownershipFrom(const struct stat& found) {
+    return {found.st_mode & 0777, found.st_uid, found.st_gid};
+}
+
 [[noreturn]] void throwLastError() {
     throw std::system_error(errno, std::generic_category());
 }
@@ -59,7 +63,7 @@ public:
         struct stat found {};
         const bool isPlain = ::fstat(number, &found) == 0 && S_ISREG(found.st_mode);
         if (!isPlain || size_t(found.st_size) > mostBytes) return std::nullopt;
-        return Ownership{found.st_mode & 0777, found.st_uid, found.st_gid};
+        return ownershipFrom(found);
     }
 
     std::optional<std::string> readAtMost(size_t mostBytes) const {
@@ -133,7 +137,7 @@ bool isDraftOf(std::string_view name, std::string_view fileName) {
 std::optional<Ownership> ownershipOf(const fs::path& file) {
     struct stat found {};
     if (::lstat(file.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
-    return Ownership{found.st_mode & 0777, found.st_uid, found.st_gid};
+    return ownershipFrom(found);
 }
 
 /// A file made where nothing stood. Whatever stands at the name already, be it a file, a folder or a link that someone
