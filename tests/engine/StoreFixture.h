@@ -24,6 +24,10 @@ inline std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
+inline void emptyFolder(const fs::path& folder) {
+    for (const std::string& name : namesIn(folder)) fs::remove_all(folder / name);
+}
+
 inline int occurrences(std::string_view text, std::string_view part) {
     int count = 0;
     for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
@@ -63,13 +67,13 @@ private:
     int reader = -1;
 };
 
-/// Every write to a file fails as on a full disk while this lives.
+/// While this lives, a write to a file fails as on a full disk once the file would outgrow the room left.
 class FullDisk {
 public:
-    FullDisk() : signalBefore(signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t roomLeft = 0) : signalBefore(signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit nothing{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        const rlimit room{roomLeft, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &room);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

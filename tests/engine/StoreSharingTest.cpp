@@ -67,7 +67,7 @@ TEST_F(Progress, NothingAtADraftsNameIsWrittenThroughOrStopsTheSave) {
     engine::replaceFile(scratchFile, ""); // Draws the first name, so that children go on from this process's names.
     for (const Planted& planted : plantings) {
         SCOPED_TRACE(planted.what);
-        for (const std::string& name : namesIn(folder.path)) fs::remove_all(folder.path / name);
+        emptyFolder(folder.path);
         std::ofstream(secret) << "mine";
         std::ofstream(file) << "1=7\n";
         for (const std::string& name : draftNames) planted.plant(folder.path / name);
@@ -131,9 +131,7 @@ TEST_F(Progress, StartUpClearsAwayOnlyTheDraftsThatSavesLeave) {
     };
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.what);
-        for (const fs::path& inside : {here, there}) {
-            for (const std::string& name : namesIn(inside)) fs::remove_all(inside / name);
-        }
+        for (const fs::path& inside : {here, there}) emptyFolder(inside);
         layout.makeFile();
         for (const auto& names : {layout.cleared, layout.left}) {
             for (const fs::path& name : names) std::ofstream(name) << "mine";

@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -102,7 +101,7 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
     };
     for (const Breakage& breakage : breakages) {
         SCOPED_TRACE(breakage.what);
-        for (const std::string& name : namesIn(folder.path)) fs::remove_all(folder.path / name);
+        emptyFolder(folder.path);
         breakage.beforeStart();
         WhatIsSaid said;
         Store store(folder.path);
@@ -125,9 +124,7 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
 TEST_F(Progress, DiskThatFillsUpHalfWayLeavesTheOldFile) {
     std::ofstream(file) << "1=7\n";
     const auto saveOnFullDisk = [this] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit threeBytes{3, 3};
-        setrlimit(RLIMIT_FSIZE, &threeBytes);
+        const FullDisk threeBytesLeft(3);
         Store(folder.path).set("1", 12345);
         _exit(0);
     };
