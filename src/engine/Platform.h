@@ -49,6 +49,10 @@ public:
                       const std::optional<std::string>& argument) = 0;
 };
 
+/// A seed that differs from run to run. Where the system gives no random source, the clock and the process are mixed
+/// instead: enough for a game's draws, and for names that should only seldom meet.
+std::uint32_t freshSeed();
+
 /// All that the engine needs of the machine that it runs on.
 class Platform {
 public:

@@ -1,49 +1,101 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
-/// What stands at the end of a name's chain of links.
-struct LinkEnd {
-    enum class Found {
-        nothing,   ///< No file yet: a save makes it.
-        plainFile, ///< Something to read, and to replace.
-        other,     ///< No plain file, or links that lead to no end or that somebody else made: they are in the way.
-        unknown,   ///< A folder on the way cannot be searched; `error` says why.
-    };
+/// An open file or folder, closed when this goes. Names in a folder are reached through its descriptor, so that each
+/// step of the way to it is taken once, by the system.
+class Descriptor {
+public:
+    Descriptor() = default;
+    /// Takes over a number that the system gave, or -1 where it gave none.
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor();
 
-    /// Absolute, with its folders' own links resolved where they can be. Where the links lead to no end, the name.
-    std::filesystem::path path;
-    Found found = Found::nothing;
-    std::error_code error;
+    explicit operator bool() const { return number >= 0; }
+    int get() const { return number; }
+
+    /// Reads to the end. Nothing on a failure, or once more than `mostBytes` have come.
+    std::optional<std::string> read(size_t mostBytes) const;
+    /// Throws a std::system_error on a failure.
+    void write(std::string_view bytes) const;
+
+private:
+    int number = -1;
 };
 
-/// Follows the links at a name to where a write to it lands. People who keep their progress elsewhere link it in, and
-/// expect the link to stay. Only links of this user's own or of root's are followed. Never throws.
-LinkEnd followLinks(const std::filesystem::path& name);
+/// How the system tells files and folders apart, whatever names lead to them.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+FileId idOf(const Descriptor& open);
 
-/// Reads a plain file whole. What stands there is opened once, without waiting, and looked at before anything is read,
-/// so that a pipe or a device swapped in can neither hang the reader nor answer without end. Nothing when no plain
-/// file of at most that size could be read whole.
-std::optional<std::string> readPlainFile(const std::filesystem::path& file, size_t mostBytes);
+/// A plain file as it was read, with the identity, permissions and owner of the very file that the bytes came from.
+struct PlainFile {
+    std::string contents;
+    FileId id;
+    mode_t permissions = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
 
-/// Copies a plain file, read as readPlainFile reads it, to a new file that takes its permissions and owner. False
-/// when the original cannot be read so. A copy that cannot be written throws a std::system_error and is taken away
-/// again; so does one to a name where anything stands.
-bool copyPlainFile(const std::filesystem::path& from, const std::filesystem::path& to, size_t mostBytes);
+/// Where a write to a name lands: at the end of the chain of links that starts there, followed as the system follows
+/// it. People who keep their progress elsewhere link it in, and expect the link to stay.
+struct Destination {
+    enum class Found {
+        nothing,     ///< No file yet: a save makes it.
+        plainFile,   ///< Read into `file`.
+        other,       ///< No plain file that could be read, or links that lead to no end: something in the way.
+        unreachable, ///< A folder on the way is missing or cannot be searched; `error` says why.
+    };
 
-/// Gives the file new contents in one step: written to a draft of its own beside it, synced, then renamed over it.
-/// The name itself is replaced, so it should be the end of its links. The file keeps its permissions and owner. Any
-/// failure throws a std::system_error, leaves the old file whole and takes its draft away again.
-void replaceFile(const std::filesystem::path& file, std::string_view contents);
+    Found found = Found::nothing;
+    std::optional<PlainFile> file;
+    std::error_code error;
+    /// The folder of the name itself, closed where it cannot be reached; and the one where the file lives or will live,
+    /// closed where that is not known or something is in the way.
+    Descriptor startFolder;
+    Descriptor endFolder;
+    /// As the links spell them.
+    std::filesystem::path endFolderPath;
+    std::string endName;
+};
 
-/// Clears away the drafts that a replacement of the file left when its program was killed: only names that a draft of
-/// it takes, and no folder. Never throws.
-void removeDrafts(const std::filesystem::path& file);
+/// Never throws for what it finds. A plain file at the end is read whole, if it is at most `mostBytes` long; a pipe or
+/// a device is never waited on.
+Destination followLinks(const std::filesystem::path& folder, const std::string& name, size_t mostBytes);
+
+/// Writes a new file under the first free name of `name`, `name2`, `name3`… in the folder, with the permissions and
+/// owner of `like`, and returns the name that it took. Nothing that stands at a name is written through. Throws a
+/// std::system_error, and takes the new file away again, where it cannot be written whole.
+std::string keepCopy(const Descriptor& folder, const std::string& name, const PlainFile& like);
+
+/// Renames what stands at the name to the first free name of `to`, `to2`…, and returns the name that it took. Throws a
+/// std::system_error where it cannot.
+std::string moveAside(const Descriptor& folder, const std::string& name, const std::string& to);
+
+/// Gives the file new contents in one step: written to a draft beside it, synced, then renamed over it, so that it
+/// keeps the permissions and owner of `old`, the file that it replaces. Returns the identity of the file now in place.
+/// Any failure throws a std::system_error, leaves the old file whole and takes the draft away again.
+FileId replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
+                   const std::optional<PlainFile>& old);
+
+/// Removes what stands at the name, unless it is a folder. Never throws.
+void removeUnlessFolder(const Descriptor& folder, const std::string& name);
+/// Clears away, from the folder, the drafts that replacements left when their program was killed:
+/// only the hidden names that a draft takes, and no folder. Never throws.
+void clearDrafts(const Descriptor& folder);
 
 } // namespace engine

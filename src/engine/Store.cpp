@@ -9,40 +9,25 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Found = LinkEnd::Found;
+using Found = Destination::Found;
 
 constexpr Seconds kSaveDelay = 0.5;
 constexpr Seconds kRetryDelay = 1;
-constexpr std::string_view kFileName = "progress.ini";
+const std::string kFileName = "progress.ini";
 /// A progress file takes a few hundred bytes. Anything far larger is something else, linked in by mistake, and is set
 /// aside unread.
 constexpr size_t kMostBytesRead = 1 << 20;
 /// Earlier versions wrote every draft under this one name, beside the file in its own folder.
-constexpr std::string_view kEarlierDraftName = "progress.ini.new";
+const std::string kEarlierDraftName = "progress.ini.new";
 
 bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-/// A link counts as taken even where it leads nowhere, since a copy would be written through it.
-bool isTaken(const fs::path& name) {
-    std::error_code unknown;
-    return fs::exists(fs::symlink_status(name, unknown));
-}
-
-fs::path unusedNameBeside(const fs::path& file) {
-    fs::path name = file.string() + ".damaged";
-    for (int n = 2; isTaken(name); ++n) name = file.string() + ".damaged" + std::to_string(n);
-    return name;
-}
-
-bool isMissing(const std::error_code& error) {
-    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-}
-
-/// Where the links end at something else, the file will stand in the folder that was asked for.
-bool isWhereTheFileWillLive(const LinkEnd& end) {
-    return end.found == Found::nothing || end.found == Found::plainFile;
+/// Where a folder on the way cannot be searched, it may hide anything.
+bool isKnownWhereItLeads(const Destination& there) {
+    const std::error_code& error = there.error;
+    return !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
 std::string reasonOf(const std::exception& failure) {
@@ -53,12 +38,10 @@ std::string reasonOf(const std::exception& failure) {
 } // namespace
 
 Store::Store(const fs::path& folder) : folder(folder), file(folder / kFileName) {
-    const LinkEnd end = holdWhereTheProgressLives();
-    removeDrafts(end);
-    load(end);
-    if (!mustKeepOriginal) return;
-    reportProblem(file.string() + " is damaged; using what can be read of it");
-    timeUntilSave = 0;
+    const Destination there = findTheProgress();
+    load(there);
+    if (!damagedOriginal && there.found != Found::other) return;
+    timeUntilSave = 0; // What is damaged or in the way is kept beside the file at once.
     flush();
 }
 
@@ -89,66 +72,48 @@ void Store::flush() {
     }
 }
 
-/// Makes the folder again if it has gone, and holds it and the folder where the file's links end. Each time, what is
-/// held is checked to be what still stands at those paths. Throws FolderInUse if another program holds either.
-LinkEnd Store::holdWhereTheProgressLives() {
-    // A folder that the links lead to is not made: it may be on a disk that is not there yet.
-    std::error_code unknown;
-    fs::create_directories(folder, unknown);
-    hold(folderLock, folder);
-    const LinkEnd end = followLinks(file);
-    const fs::path endFolder = end.path.parent_path();
-    const bool livesElsewhere = isWhereTheFileWillLive(end) && !(folderLock && folderLock->isAt(endFolder));
-    if (livesElsewhere) {
-        hold(fileFolderLock, endFolder);
-    } else {
-        fileFolderLock.reset(); // The links may have led elsewhere before.
-    }
-    return end;
+/// Makes the folder again if it has gone, follows the file's links, and holds the folder and the one where the file
+/// lives. While the store cannot tell where the links lead, it keeps every folder that it holds, so that no other copy
+/// slips in meanwhile.
+Destination Store::findTheProgress() {
+    // The folder at a link's end is not made: it may be on a disk that is not in yet.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    Destination there = followLinks(folder, kFileName, kMostBytesRead);
+    if (isKnownWhereItLeads(there)) held.keepOnly({&there.startFolder, &there.endFolder});
+    hold(there.startFolder, folder);
+    hold(there.endFolder, there.endFolderPath);
+    return there;
 }
 
-void Store::hold(std::optional<FolderLock>& lock, const fs::path& where) {
-    if (isHeld(where)) return;
+/// A folder that this copy has just taken is cleared of what killed runs left there, since no other copy can be
+/// writing a draft there now. A folder on a file system without locks is never held, so it is never cleared; no file
+/// system here lacks them, so that guard is not tested.
+void Store::hold(const Descriptor& at, const fs::path& path) {
+    if (!at) return;
     try {
-        lock.emplace(where);
+        if (!held.take(at, path)) return;
+        clearDrafts(at);
+        if (path == folder) removeUnlessFolder(at, kEarlierDraftName);
     } catch (const std::system_error& error) {
-        // A folder that is not there is made by the save, or the save says why it cannot be.
-        if (isMissing(error.code()) || hasSaidFolderIsUnheld) return;
-        reportProblem("cannot keep " + where.string() + " to this copy of the game: " + error.code().message());
+        if (hasSaidFolderIsUnheld) return;
+        reportProblem("cannot keep " + path.string() + " to this copy of the game: " + error.code().message());
         hasSaidFolderIsUnheld = true;
     }
 }
 
-bool Store::isHeld(const fs::path& where) const {
-    return (folderLock && folderLock->isAt(where)) || (fileFolderLock && fileFolderLock->isAt(where));
-}
-
-/// Only what saves of this program leave, only where the links end at a file or at nothing yet, and only in a folder
-/// that this program holds, so that it never takes away a draft that another copy is writing.
-void Store::removeDrafts(const LinkEnd& end) const {
-    if (!isWhereTheFileWillLive(end)) return;
-    if (isHeld(end.path.parent_path())) engine::removeDrafts(end.path);
-    const fs::path earlierDraft = folder / kEarlierDraftName;
-    std::error_code unknown;
-    if (isHeld(folder) && !fs::is_directory(fs::symlink_status(earlierDraft, unknown))) {
-        fs::remove(earlierDraft, unknown);
-    }
-}
-
-void Store::load(const LinkEnd& end) {
-    if (end.found == Found::other) mustKeepOriginal = true;
-    if (end.found != Found::plainFile) return;
-    const std::optional<std::string> text = readPlainFile(end.path, kMostBytesRead);
-    if (!text) {
-        mustKeepOriginal = true;
-        return;
-    }
-    for (std::string_view rest = *text; !rest.empty();) {
+void Store::load(const Destination& there) {
+    if (!there.file) return;
+    ownFile = there.file->id;
+    bool isWhole = true;
+    for (std::string_view rest = there.file->contents; !rest.empty();) {
         const size_t newline = rest.find('\n');
         const bool isCutShort = newline == std::string_view::npos;
-        if (!readLine(rest.substr(0, newline)) || isCutShort) mustKeepOriginal = true;
+        const bool isLineWhole = readLine(rest.substr(0, newline)) && !isCutShort;
+        isWhole = isWhole && isLineWhole;
         rest.remove_prefix(isCutShort ? rest.size() : newline + 1);
     }
+    if (!isWhole) damagedOriginal = there.file;
 }
 
 bool Store::readLine(std::string_view line) {
@@ -165,26 +130,48 @@ bool Store::readLine(std::string_view line) {
     return true;
 }
 
-void Store::keepOriginal(const LinkEnd& end) {
-    // A copy leaves no moment without a progress file. What is no plain file, or cannot even be read, is moved aside.
-    // An original that has gone in the meantime needs nothing.
-    if (end.found == Found::unknown) throw std::system_error(end.error);
-    const fs::path kept = unusedNameBeside(file);
-    const bool isCopied = end.found == Found::plainFile && copyPlainFile(end.path, kept, kMostBytesRead);
-    if (!isCopied && end.found != Found::nothing && isTaken(file)) fs::rename(file, kept);
-    mustKeepOriginal = false;
+/// Each save looks anew where the progress lives, since the player may move, link or delete it while the game runs.
+/// It finds the file, sets aside what stands in its way, keeps beside it what it would otherwise lose, and replaces it.
+void Store::save() {
+    Destination there = findTheProgress();
+    if (there.found == Found::other) {
+        setAsideWhatIsInTheWay(there);
+        there = findTheProgress();
+    }
+    if (there.error) throw std::system_error(there.error);
+    keepTheDamagedOriginal(there);
+    keepAFileThatThisRunDidNotWrite(there);
+    ownFile = replaceFile(there.endFolder, there.endName, contents(), there.file);
 }
 
-void Store::save() {
-    LinkEnd end = holdWhereTheProgressLives();
-    if (mustKeepOriginal || end.found == Found::other) {
-        keepOriginal(end);
-        end = holdWhereTheProgressLives();
-    }
-    if (end.found == Found::unknown) throw std::system_error(end.error);
+/// The name itself is moved, be it what is in the way or the first link to it, so that nothing at a link's end is
+/// touched.
+void Store::setAsideWhatIsInTheWay(const Destination& there) {
+    const std::string kept = moveAside(there.startFolder, kFileName, kFileName + ".damaged");
+    reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
+}
+
+void Store::keepTheDamagedOriginal(const Destination& there) {
+    if (!damagedOriginal) return;
+    const std::string kept = keepCopy(there.startFolder, kFileName + ".damaged", *damagedOriginal);
+    reportProblem(file.string() + " is damaged; using what can be read of it, and keeping it as " +
+                  (folder / kept).string());
+    damagedOriginal.reset();
+}
+
+/// Such a file was put there by something else: another program, the player, or a disk that came in late.
+void Store::keepAFileThatThisRunDidNotWrite(const Destination& there) {
+    if (!there.file || there.file->id == ownFile) return;
+    const std::string kept = keepCopy(there.startFolder, kFileName + ".found", *there.file);
+    reportProblem((there.endFolderPath / there.endName).string() + " was changed outside the game; it is kept as " +
+                  (folder / kept).string());
+    ownFile = there.file->id;
+}
+
+std::string Store::contents() const {
     std::string text;
     for (const auto& [key, value] : values) text += key + "=" + std::to_string(value) + "\n";
-    replaceFile(end.path, text);
+    return text;
 }
 
 } // namespace engine

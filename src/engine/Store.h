@@ -6,19 +6,19 @@
 #include <string>
 
 #include "engine/Action.h"
-#include "engine/FolderLock.h"
+#include "engine/HeldFolders.h"
 #include "engine/SafeFile.h"
 
 namespace engine {
 
-/// The player's progress: whole numbers by key, in a file of `key=value` lines. The file is replaced in one step, so
-/// it always holds either the old progress or the new, and only one program at a time keeps it. Once it has started,
-/// no failure ever stops the game.
+/// The player's progress: whole numbers by key, in a file of `key=value` lines. The file is replaced in one step, so it
+/// always holds either the old progress or the new, and only one copy of the game at a time keeps it, wherever its
+/// folder can be held. Nothing that the store did not read or write is lost: it is kept beside the file first. Once the
+/// game has started, no failure ever stops it.
 class Store {
 public:
-    /// Reads what can be read of the folder's file. A damaged file, or anything else that stands at its name, is kept
-    /// beside it. Throws FolderInUse if another program keeps its progress in the folder, or in the folder that the
-    /// file's links lead to.
+    /// Reads what can be read of the folder's file. Throws FolderInUse if another copy of the game keeps its progress
+    /// in the folder, or in the folder where the file's links end.
     explicit Store(const std::filesystem::path& folder);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -27,31 +27,32 @@ public:
     /// 0 for a key that was never written.
     int get(const std::string& key) const;
     void set(const std::string& key, int value);
-    /// Saves now, if anything has changed, in one write. A failure is reported and tried again later.
+    /// Saves now, if anything has changed, in one write. A failure is reported once and tried again later.
     void flush();
     /// Saves a write that no flush has followed, once it has waited long enough.
     void advance(Seconds time);
 
 private:
-    LinkEnd holdWhereTheProgressLives();
-    void hold(std::optional<FolderLock>& lock, const std::filesystem::path& where);
-    bool isHeld(const std::filesystem::path& where) const;
-    void removeDrafts(const LinkEnd& end) const;
-    void load(const LinkEnd& end);
+    Destination findTheProgress();
+    void hold(const Descriptor& folder, const std::filesystem::path& path);
+    void load(const Destination& there);
     bool readLine(std::string_view line);
-    void keepOriginal(const LinkEnd& end);
     void save();
+    void setAsideWhatIsInTheWay(const Destination& there);
+    void keepTheDamagedOriginal(const Destination& there);
+    void keepAFileThatThisRunDidNotWrite(const Destination& there);
+    std::string contents() const;
 
     std::filesystem::path folder;
     std::filesystem::path file;
-    /// The folder that was asked for, and the one where the file really lives, if that is another: the end of its
-    /// links, or the folder made again after the first was deleted. Either is missing while it cannot be held.
-    std::optional<FolderLock> folderLock;
-    std::optional<FolderLock> fileFolderLock;
+    HeldFolders held;
     std::map<std::string, int> values;
     /// Set while there is something to save.
     std::optional<Seconds> timeUntilSave;
-    bool mustKeepOriginal = false;
+    /// The damaged file that the start read, until a copy of it is kept.
+    std::optional<PlainFile> damagedOriginal;
+    /// The file that this run read or put in place. Any other that a save finds there is kept before it is replaced.
+    std::optional<FileId> ownFile;
     bool isFailing = false;
     bool hasSaidFolderIsUnheld = false;
 };

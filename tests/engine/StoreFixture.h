@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -22,6 +25,30 @@ inline std::vector<std::string> namesIn(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
+}
+
+/// What saves leave behind while they write.
+inline std::vector<std::string> draftsIn(const fs::path& folder) {
+    std::vector<std::string> drafts;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        if (entry.path().filename().string().starts_with(".tolvane-draft-")) drafts.push_back(entry.path());
+    }
+    return drafts;
+}
+
+inline engine::Descriptor openFolder(const fs::path& folder) {
+    return engine::Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+/// Takes away root's power to pass over permissions, so that they stop this process as they stop a player's.
+inline void actAsAPlayer() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct powers[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, powers) != 0) return;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        powers[power / 32].effective &= ~(1u << (power % 32));
+    syscall(SYS_capset, &header, powers);
 }
 
 inline void emptyFolder(const fs::path& folder) {

@@ -1,6 +1,4 @@
-#include <linux/capability.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include "engine/SafeFile.h"
@@ -21,7 +19,7 @@ std::string nameOfTheNextDraft(const fs::path& file) {
     if (child == 0) {
         const int watch = inotify_init();
         inotify_add_watch(watch, file.parent_path().c_str(), IN_CREATE);
-        engine::replaceFile(file, "");
+        engine::replaceFile(openFolder(file.parent_path()), file.filename(), "", std::nullopt);
         alignas(inotify_event) char events[4096];
         const bool isSeen = read(watch, events, sizeof events) > 0;
         const std::string_view name = isSeen ? reinterpret_cast<const inotify_event*>(events)->name : "";
@@ -35,52 +33,29 @@ std::string nameOfTheNextDraft(const fs::path& file) {
     return {name, size_t(std::max<ssize_t>(size, 0))};
 }
 
-/// Takes away root's power to pass over permissions, so that they stop this process as they stop a player's.
-void actAsAPlayer() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct powers[_LINUX_CAPABILITY_U32S_3]{};
-    if (syscall(SYS_capget, &header, powers) != 0) return;
-    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-        powers[power / 32].effective &= ~(1u << (power % 32));
-    syscall(SYS_capset, &header, powers);
-}
-
 TEST_F(Progress, NothingAtADraftsNameIsWrittenThroughOrStopsTheSave) {
     TempFolder outside;
     const fs::path secret = outside.path / "secret";
-    struct Planted {
-        const char* what;
-        std::function<void(const fs::path& at)> plant;
-        bool isLeftAtStart;
+    const std::pair<const char*, std::function<void(const fs::path& at)>> plantings[] = {
+        {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(secret, at); }},
+        {"a link to a folder elsewhere", [&](const fs::path& at) { fs::create_symlink(outside.path, at); }},
+        {"a link that leads nowhere", [&](const fs::path& at) { fs::create_symlink(outside.path / "no", at); }},
+        {"a hard link to a file elsewhere", [&](const fs::path& at) { fs::create_hard_link(secret, at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
     };
-    const Planted plantings[] = {
-        {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(secret, at); }, false},
-        {"a link to a folder elsewhere", [&](const fs::path& at) { fs::create_symlink(outside.path, at); }, false},
-        {"a link that leads nowhere", [&](const fs::path& at) { fs::create_symlink(outside.path / "no", at); }, false},
-        {"a hard link to a file elsewhere", [&](const fs::path& at) { fs::create_hard_link(secret, at); }, false},
-        {"a draft that a killed run left", [](const fs::path& at) { std::ofstream(at) << "1=9\n9="; }, false},
-        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, true},
-    };
-    const std::vector<std::string> draftNames = {"progress.ini.new", "progress.ini.new-x1y2z3"};
     TempFolder scratch;
     const fs::path scratchFile = scratch.path / "progress.ini";
-    engine::replaceFile(scratchFile, ""); // Draws the first name, so that children go on from this process's names.
-    for (const Planted& planted : plantings) {
-        SCOPED_TRACE(planted.what);
+    // Draws the first name, so that children go on from this process's names.
+    engine::replaceFile(openFolder(scratch.path), "progress.ini", "", std::nullopt);
+    for (const auto& [what, plant] : plantings) {
+        SCOPED_TRACE(what);
         emptyFolder(folder.path);
         std::ofstream(secret) << "mine";
         std::ofstream(file) << "1=7\n";
-        for (const std::string& name : draftNames) planted.plant(folder.path / name);
-
         Store store(folder.path);
-        std::vector<std::string> left = {"progress.ini"};
-        if (planted.isLeftAtStart) left.insert(left.end(), draftNames.begin(), draftNames.end());
-        EXPECT_THAT(namesIn(folder.path), testing::ElementsAreArray(left));
-        // Planted again while the game runs, and where the next draft will be.
-        if (!planted.isLeftAtStart) planted.plant(folder.path / draftNames[0]);
         const std::string next = nameOfTheNextDraft(scratchFile);
         ASSERT_EQ(nameOfTheNextDraft(scratchFile), next) << "a child draws the names that this process would";
-        planted.plant(folder.path / next);
+        plant(folder.path / next);
         store.set("1", 8);
         store.flush();
 
@@ -88,6 +63,7 @@ TEST_F(Progress, NothingAtADraftsNameIsWrittenThroughOrStopsTheSave) {
         EXPECT_EQ(contentsOf(file), "1=8\n");
         EXPECT_EQ(contentsOf(secret), "mine");
         EXPECT_THAT(namesIn(outside.path), ElementsAre("secret"));
+        EXPECT_THAT(namesIn(folder.path), ElementsAre(next, "progress.ini"));
     }
 }
 
@@ -95,6 +71,11 @@ TEST_F(Progress, StartUpClearsAwayOnlyTheDraftsThatSavesLeave) {
     TempFolder elsewhere;
     const fs::path here = folder.path;
     const fs::path there = elsewhere.path;
+    const std::string draft = ".tolvane-draft-a1b2c3d4";
+    // Names that people and other programs give their files, and names near a draft's.
+    const std::vector<std::string> notDrafts = {".tolvane-draft-a1b2c3",   ".tolvane-draft-a1b2c3d4e",
+                                                ".tolvane-draft-A1B2C3D4", ".tolvane-draft-a1b2c3d4.bak",
+                                                "tolvane-draft-a1b2c3d4",  "progress.ini.new-backup"};
     struct Layout {
         const char* what;
         std::function<void()> makeFile;
@@ -104,42 +85,42 @@ TEST_F(Progress, StartUpClearsAwayOnlyTheDraftsThatSavesLeave) {
     const Layout layouts[] = {
         {"a plain file",
          [this] { std::ofstream(file) << "1=7\n"; },
-         {here / "progress.ini.new-x1y2z3", here / "progress.ini.new"},
-         {here / "progress.ini.newer", here / "progress.ini.new.bak", here / "progress.ini.newest-notes.txt",
-          here / "progress.ini.new-x1y2z", here / "progress.ini.new-x1y2z3w", here / "progress.ini.new-X1Y2Z3",
-          here / "progress.ini.new-x1y2z3.bak"}},
+         {here / draft, here / "progress.ini.new"},
+         {here / "progress.ini.newer", here / "progress.ini.new.bak", here / "progress.ini.new-x1y2z3", there / draft}},
         {"a link to a file",
          [&] {
-             std::ofstream(there / "kids-progress.txt") << "1=7\n";
-             linkTo(there / "kids-progress.txt")();
+             std::ofstream(there / "kids.txt") << "1=7\n";
+             linkTo(there / "kids.txt")();
          },
-         {there / "kids-progress.txt.new-a1b2c3", here / "progress.ini.new"},
-         {there / "kids-progress.txt.new", there / "kids-progress.txt.newest", there / "progress.ini.new-a1b2c3",
-          here / "progress.ini.new-a1b2c3"}},
-        {"a link to no file yet", linkTo(there / "new.txt"), {there / "new.txt.new-a1b2c3"}, {there / "new.txt.newer"}},
+         {here / draft, there / draft, here / "progress.ini.new"},
+         {there / "kids.txt.new-backup", there / "kids.txt.new-latest", there / "kids.txt.new-june24",
+          there / "kids.txt.new", there / "progress.ini.new"}},
+        {"a link to no file yet", linkTo(there / "new.txt"), {there / draft}, {there / "new.txt.new-a1b2c3"}},
         {"a link to a folder",
          [&] {
              fs::create_directory(there / "Music");
              linkTo(there / "Music")();
          },
-         {},
-         {there / "Music.newsletter.txt", there / "Music.new-a1b2c3", here / "progress.ini.new"}},
-        {"a link that ends with a slash",
-         linkTo(there.string() + "/"),
-         {},
-         {there / ".newsrc", there / ".new-a1b2c3", here / "progress.ini.new"}},
+         {here / draft},
+         {there / draft, there / "Music" / draft}},
+        {"a link that ends with a slash", linkTo(there.string() + "/"), {here / draft}, {there / draft}},
     };
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.what);
         for (const fs::path& inside : {here, there}) emptyFolder(inside);
         layout.makeFile();
-        for (const auto& names : {layout.cleared, layout.left}) {
+        std::vector<fs::path> left = layout.left;
+        for (const fs::path& inside : {here, there})
+            for (const std::string& name : notDrafts) left.push_back(inside / name);
+        fs::create_directory(here / ".tolvane-draft-abcdefgh"); // A folder is nobody's draft.
+        for (const auto& names : {layout.cleared, left}) {
             for (const fs::path& name : names) std::ofstream(name) << "mine";
         }
         WhatIsSaid damage; // Where the links end at a folder, they are set aside as damage.
         Store store(folder.path);
         for (const fs::path& name : layout.cleared) EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name;
-        for (const fs::path& name : layout.left) EXPECT_EQ(contentsOf(name), "mine") << name;
+        for (const fs::path& name : left) EXPECT_EQ(contentsOf(name), "mine") << name;
+        EXPECT_TRUE(fs::is_directory(here / ".tolvane-draft-abcdefgh"));
     }
 }
 
@@ -151,13 +132,12 @@ TEST_F(Progress, IsKeptToOneCopyHoweverItIsReached) {
     fs::create_symlink(shared, file);
     fs::create_symlink(shared, secondFolder.path / "progress.ini");
     Store first(folder.path);
-    const fs::path draft = shared.string() + ".new-a1b2c3";
+    const fs::path draft = elsewhere.path / ".tolvane-draft-a1b2c3d4";
     std::ofstream(draft) << "being written";
 
     const std::string inUse = "the game is already running with its progress in ";
     EXPECT_THAT([&] { Store{folder.path}; }, ThrowsMessage<FolderInUse>(inUse + folder.path.string()));
-    EXPECT_THAT([&] { Store{secondFolder.path}; },
-                ThrowsMessage<FolderInUse>(inUse + fs::canonical(elsewhere.path).string()));
+    EXPECT_THAT([&] { Store{secondFolder.path}; }, ThrowsMessage<FolderInUse>(inUse + elsewhere.path.string()));
     EXPECT_EQ(contentsOf(draft), "being written") << "a copy that is turned away clears nothing";
 
     // A folder that the links no longer lead to is let go at the next save.
@@ -198,20 +178,123 @@ TEST_F(Progress, FolderThatCannotBeHeldIsSaidOnceAndTakesTheSavesAllTheSame) {
     EXPECT_EQ(contentsOf(target), "1=9\n");
 }
 
-TEST_F(Progress, LinkThatSomebodyElseMadeIsSetAsideUnfollowed) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to somebody else";
+TEST_F(Progress, FolderThatCannotBeLookedAtForAMomentStaysHeld) {
     TempFolder elsewhere;
-    const fs::path rootsOwn = elsewhere.path / "settings";
-    std::ofstream(rootsOwn) << "9=1\n";
-    fs::create_symlink(rootsOwn, file);
-    ASSERT_EQ(lchown(file.c_str(), 65534, 65534), 0);
-    {
-        WhatIsSaid damage;
-        Store(folder.path).set("9", 2);
+    TempFolder secondFolder;
+    const fs::path x = elsewhere.path / "x";
+    const fs::path shared = x / "a" / "progress.ini";
+    const fs::path data = elsewhere.path / "parent" / "data";
+    fs::create_directories(shared.parent_path());
+    fs::create_directories(data);
+    std::ofstream(shared) << "1=7\n";
+    struct Flicker {
+        const char* what;
+        fs::path dataFolder, outOfReach, landing;
+        std::function<void()> otherCopy;
+    };
+    const Flicker flickers[] = {
+        {"a folder on the way to the file", folder.path, x, shared, [&] { Store{secondFolder.path}; }},
+        {"the folder's own parent", data, data.parent_path(), data / "progress.ini", [&] { Store{data}; }},
+    };
+    fs::create_symlink(shared, file);
+    fs::create_symlink(shared, secondFolder.path / "progress.ini");
+    for (const Flicker& flicker : flickers) {
+        SCOPED_TRACE(flicker.what);
+        const auto flickerThenStartAnother = [&] {
+            actAsAPlayer();
+            Store store(flicker.dataFolder);
+            store.set("1", 8);
+            fs::permissions(flicker.outOfReach, fs::perms::owner_read | fs::perms::owner_write);
+            store.flush();
+            fs::permissions(flicker.outOfReach, fs::perms::owner_all);
+            try {
+                flicker.otherCopy();
+            } catch (const FolderInUse& refused) {
+                store.flush();
+                _exit(0);
+            }
+            _exit(1);
+        };
+        EXPECT_EXIT(
+            flickerThenStartAnother(), testing::ExitedWithCode(0),
+            "^tolvane: cannot save " + (flicker.dataFolder / "progress.ini").string() + ": Permission denied\n$");
+        EXPECT_EQ(contentsOf(flicker.landing), "1=8\n");
     }
-    EXPECT_EQ(contentsOf(rootsOwn), "9=1\n");
-    EXPECT_EQ(contentsOf(file), "9=2\n");
-    EXPECT_EQ(fs::read_symlink(file.string() + ".damaged"), rootsOwn);
+}
+
+TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
+    TempFolder elsewhere;
+    const fs::path stick = elsewhere.path / "stick" / "progress.ini";
+    const fs::path otherChild = elsewhere.path / "other" / "progress.ini";
+    const auto putInPlace = [](const fs::path& at, const std::string& contents) {
+        const fs::path newFile = at.string() + "~";
+        std::ofstream(newFile) << contents;
+        fs::rename(newFile, at);
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> beforeStart, whileRunning;
+        fs::path changed, landing;
+        std::string foreign;
+    };
+    const Change changes[] = {
+        {"a stick put in late", [&] { fs::create_symlink(stick, file); },
+         [&] {
+             fs::create_directory(stick.parent_path());
+             std::ofstream(stick) << "1=50\n9=40\n";
+         },
+         stick, stick, "1=50\n9=40\n"},
+        {"a link pointed at another child's file",
+         [&] {
+             std::ofstream(folder.path / "mine.ini") << "9=0\n";
+             fs::create_symlink("mine.ini", file);
+         },
+         [&] {
+             fs::create_directory(otherChild.parent_path());
+             std::ofstream(otherChild) << "1=30\n";
+             fs::remove(file);
+             fs::create_symlink(otherChild, file);
+         },
+         otherChild, otherChild, "1=30\n"},
+        {"another program's new file", [&] { std::ofstream(file) << "9=0\n"; }, [&] { putInPlace(file, "1=20\n"); },
+         file, file, "1=20\n"},
+        {"a file where there was none", [] {}, [&] { std::ofstream(file) << "1=5\n"; }, file, file, "1=5\n"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
+        change.beforeStart();
+        WhatIsSaid said;
+        Store store(folder.path);
+        change.whileRunning();
+        for (const int level : {1, 2, 3}) {
+            store.set("9", level);
+            store.flush();
+        }
+
+        const fs::path kept = file.string() + ".found";
+        EXPECT_EQ(contentsOf(kept), change.foreign);
+        EXPECT_EQ(contentsOf(change.landing), "9=3\n");
+        EXPECT_EQ(said.all(), "tolvane: " + change.changed.string() + " was changed outside the game; it is kept as " +
+                                  kept.string() + "\n");
+    }
+}
+
+TEST_F(Progress, WhatIsPutInTheWayWhileTheGameRunsIsSetAsideOnce) {
+    TempFolder elsewhere;
+    std::ofstream(file) << "1=7\n";
+    WhatIsSaid said;
+    Store store(folder.path);
+    fs::remove(file);
+    fs::create_symlink(elsewhere.path, file);
+    for (const int level : {8, 9}) {
+        store.set("1", level);
+        store.flush();
+    }
+    EXPECT_EQ(contentsOf(file), "1=9\n");
+    EXPECT_EQ(fs::read_symlink(file.string() + ".damaged"), elsewhere.path);
+    EXPECT_TRUE(fs::is_empty(elsewhere.path));
+    EXPECT_EQ(said.all(), "tolvane: " + file.string() + " is damaged; it is kept as " + file.string() + ".damaged\n");
 }
 
 } // namespace

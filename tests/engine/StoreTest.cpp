@@ -23,7 +23,7 @@ TEST_F(Progress, IsSavedAsPlainLinesAtTheLatestWhenTheProgramEnds) {
     }
     EXPECT_EQ(contentsOf(newFolder / "progress.ini"), "1=46\n14=-2147483648\n");
     EXPECT_EQ(Store(newFolder).get("14"), -2147483647 - 1);
-    EXPECT_FALSE(fs::exists(newFolder / "progress.ini.damaged"));
+    EXPECT_THAT(namesIn(newFolder), ElementsAre("progress.ini"));
 }
 
 TEST_F(Progress, OfADamagedFileTheReadableLinesAreUsedAndEachOriginalIsKept) {
@@ -53,34 +53,34 @@ TEST_F(Progress, LinkAtTheNameForTheOriginalIsPassedOver) {
     EXPECT_TRUE(fs::is_empty(outside.path));
 }
 
-TEST_F(Progress, FileThatCannotBeReadAtAllIsMovedAside) {
-    fs::create_directories(file / "something");
-    Store(folder.path).set("1", 2);
-    EXPECT_EQ(contentsOf(file), "1=2\n");
-    EXPECT_TRUE(fs::exists(file.string() + ".damaged/something"));
-}
-
 TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
     TempFolder elsewhere;
     const fs::path later = elsewhere.path / "later" / "progress.ini";
+    const fs::path kept = elsewhere.path / "kept" / "progress.ini";
     std::optional<FullDisk> fullDisk;
     std::optional<Store> otherCopy;
     const auto oldFile = [this] { std::ofstream(file) << "1=7\n"; };
+    const std::string cannotSave = "tolvane: cannot save " + file.string() + ": ";
     struct Breakage {
         const char* what;
         std::function<void()> beforeStart, breakSaving, repair;
         fs::path landing;
+        std::string report;
     };
     const Breakage breakages[] = {
-        {"a full disk", oldFile, [&] { fullDisk.emplace(); }, [&] { fullDisk.reset(); }, file},
+        {"a full disk", oldFile, [&] { fullDisk.emplace(); }, [&] { fullDisk.reset(); }, file,
+         cannotSave + "File too large\n"},
+        {"a disk that fills up half way", oldFile, [&] { fullDisk.emplace(3); }, [&] { fullDisk.reset(); }, file,
+         cannotSave + "File too large\n"},
         {"a link through a folder that is not there yet",
          [&] {
-             fs::create_directory(elsewhere.path / "kept");
+             fs::create_directory(kept.parent_path());
              fs::create_symlink(elsewhere.path / "mounted" / ".." / "kept" / "progress.ini", file);
          },
-         [] {}, [&] { fs::create_directory(elsewhere.path / "mounted"); }, elsewhere.path / "kept" / "progress.ini"},
+         [] {}, [&] { fs::create_directory(elsewhere.path / "mounted"); }, kept,
+         cannotSave + "No such file or directory\n"},
         {"a link into a folder that is not there yet", [&] { fs::create_symlink(later, file); }, [] {},
-         [&] { fs::create_directory(later.parent_path()); }, later},
+         [&] { fs::create_directory(later.parent_path()); }, later, cannotSave + "No such file or directory\n"},
         {"a damaged original on a full disk, then deleted",
          [&] {
              std::ofstream(file) << "1=7\n9=";
@@ -91,17 +91,20 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
              fullDisk.reset();
              fs::remove(file);
          },
-         file},
+         file,
+         cannotSave + "File too large\ntolvane: " + file.string() +
+             " is damaged; using what can be read of it, and keeping it as " + file.string() + ".damaged\n"},
         {"the folder deleted, and made and held by another copy", oldFile,
          [&] {
              fs::remove_all(folder.path);
              otherCopy.emplace(folder.path);
          },
-         [&] { otherCopy.reset(); }, file},
+         [&] { otherCopy.reset(); }, file,
+         cannotSave + "the game is already running with its progress in " + folder.path.string() + "\n"},
     };
     for (const Breakage& breakage : breakages) {
         SCOPED_TRACE(breakage.what);
-        emptyFolder(folder.path);
+        for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
         breakage.beforeStart();
         WhatIsSaid said;
         Store store(folder.path);
@@ -111,29 +114,26 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
         store.flush();
         store.advance(5);
         EXPECT_EQ(contentsOf(breakage.landing), before) << "nothing is written there";
-        const std::string report = said.all();
-        EXPECT_THAT(report, HasSubstr("tolvane: cannot save " + file.string() + ": "));
-        EXPECT_EQ(occurrences(report, "cannot save"), 1) << report;
+        for (const fs::path& where : {folder.path, breakage.landing.parent_path()})
+            EXPECT_THAT(draftsIn(where), IsEmpty()) << "the draft is taken away again";
 
         breakage.repair();
         store.advance(5);
         EXPECT_EQ(contentsOf(breakage.landing), "1=8\n");
+        EXPECT_EQ(said.all(), breakage.report);
     }
 }
 
-TEST_F(Progress, DiskThatFillsUpHalfWayLeavesTheOldFile) {
-    std::ofstream(file) << "1=7\n";
-    const auto saveOnFullDisk = [this] {
-        const FullDisk threeBytesLeft(3);
-        Store(folder.path).set("1", 12345);
-        _exit(0);
-    };
-    EXPECT_EXIT(saveOnFullDisk(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(contentsOf(file), "1=7\n");
-    EXPECT_THAT(namesIn(folder.path), ElementsAre("progress.ini")) << "the draft is taken away again";
+/// The plain files in a folder, with what they hold.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (fs::is_regular_file(entry.symlink_status())) files[entry.path().filename()] = contentsOf(entry.path());
+    }
+    return files;
 }
 
-TEST_F(Progress, PipeSocketDeviceEndlessLinkOrHugeFileAtTheNameIsSetAsideUnreadAndSavingWorks) {
+TEST_F(Progress, WhatIsNoFileThatCanBeReadIsSetAsideUnreadAndSavingWorks) {
     const fs::path damaged = file.string() + ".damaged";
     TempFolder elsewhere;
     std::ofstream(damaged) << "older";
@@ -147,8 +147,20 @@ TEST_F(Progress, PipeSocketDeviceEndlessLinkOrHugeFileAtTheNameIsSetAsideUnreadA
              ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
              close(listener);
          }},
+        {fs::file_type::directory, [&] { fs::create_directories(file / "something"); }},
+        {fs::file_type::regular,
+         [&] {
+             std::ofstream(file) << "9=1\n";
+             fs::permissions(file, fs::perms::none);
+         }},
         {fs::file_type::symlink, [&] { fs::create_symlink("/dev/null", file); }},
         {fs::file_type::symlink, [&] { fs::create_symlink(file.filename(), file); }},
+        // A folder on the way that leads to itself.
+        {fs::file_type::symlink,
+         [&] {
+             fs::create_symlink("loop", elsewhere.path / "loop");
+             fs::create_symlink(elsewhere.path / "loop" / "progress.ini", file);
+         }},
         // One link more than the system follows, to a file that would be read.
         {fs::file_type::symlink,
          [&] {
@@ -167,6 +179,7 @@ TEST_F(Progress, PipeSocketDeviceEndlessLinkOrHugeFileAtTheNameIsSetAsideUnreadA
     };
     const auto startAndSave = [this] {
         alarm(20); // A program that opened the pipe would wait there for ever.
+        actAsAPlayer();
         Store store(folder.path);
         store.set("9", store.get("9") + 3);
         store.flush();
@@ -175,14 +188,25 @@ TEST_F(Progress, PipeSocketDeviceEndlessLinkOrHugeFileAtTheNameIsSetAsideUnreadA
     int count = 1;
     for (const auto& [type, plant] : plantings) {
         plant();
+        const std::map<std::string, std::string> linkedTo = filesIn(elsewhere.path);
+        const fs::path setAside = damaged.string() + std::to_string(++count);
         EXPECT_EXIT(startAndSave(), testing::ExitedWithCode(0),
-                    "progress.ini is damaged; using what can be read of it");
+                    "^tolvane: " + file.string() + " is damaged; it is kept as " + setAside.string() + "\n$");
         ASSERT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << "so that reading it cannot hang";
         EXPECT_EQ(contentsOf(file), "9=3\n");
-        EXPECT_EQ(fs::symlink_status(damaged.string() + std::to_string(++count)).type(), type);
+        EXPECT_EQ(fs::symlink_status(setAside).type(), type);
+        EXPECT_EQ(filesIn(elsewhere.path), linkedTo) << "where the links lead is left as it was";
         fs::remove(file);
     }
     EXPECT_EQ(contentsOf(damaged), "older");
+}
+
+/// A group of this user's other than the one that a new file gets, where there is one.
+gid_t anotherGroupOfMine() {
+    std::vector<gid_t> groups(size_t(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(size_t(std::max(getgroups(int(groups.size()), groups.data()), 0)));
+    const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != getegid(); });
+    return other == groups.end() ? getegid() : *other;
 }
 
 TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
@@ -192,17 +216,30 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
     std::ofstream(target) << "1=7\n";
     const fs::perms onlyMine = fs::perms::owner_read | fs::perms::owner_write;
     fs::permissions(target, onlyMine);
-    const uid_t player = geteuid() == 0 ? 65534 : geteuid(); // Root may save a player's progress.
-    ASSERT_EQ(chown(target.c_str(), player, gid_t(-1)), 0);
+    // Root may save a player's progress. Anyone else keeps the owner where they can: the group.
+    const bool isRoot = geteuid() == 0;
+    const uid_t player = isRoot ? 65534 : geteuid();
+    const gid_t group = isRoot ? 65534 : anotherGroupOfMine();
+    ASSERT_EQ(chown(target.c_str(), player, group), 0);
     const fs::path hop = folder.path / "hop";
     fs::create_symlink(target, hop);
-    const fs::path linkTargets[] = {target, fs::relative(target, folder.path), "hop"};
+    // As many links as the system follows.
+    const fs::path chain = elsewhere.path / "chain";
+    fs::create_directory(chain);
+    for (int link = 1; link < 39; ++link) fs::create_symlink(std::to_string(link + 1), chain / std::to_string(link));
+    fs::create_symlink(target, chain / "39");
+    const std::pair<fs::path, bool> links[] = {
+        {target, false}, {fs::relative(target, folder.path), true}, {"hop", false}, {chain / "1", true}};
 
     int level = 7;
-    for (const fs::path& linkTarget : linkTargets) {
+    for (const auto& [linkTarget, isMadeByAnotherAccount] : links) {
         SCOPED_TRACE(linkTarget);
         fs::remove(file);
         fs::create_symlink(linkTarget, file);
+        // A parent may make the link, or a child's link may be played by root.
+        if (isRoot && isMadeByAnotherAccount) {
+            ASSERT_EQ(lchown(file.c_str(), 65534, 65534), 0);
+        }
         {
             Store store(folder.path);
             EXPECT_EQ(store.get("1"), level);
@@ -214,6 +251,7 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         struct stat saved {};
         EXPECT_EQ(stat(target.c_str(), &saved), 0);
         EXPECT_EQ(saved.st_uid, player);
+        EXPECT_EQ(saved.st_gid, group);
         EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
         EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
     }

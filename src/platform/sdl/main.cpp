@@ -1,6 +1,7 @@
 // The desktop program: reads the options, finds its folders, and hands over to the host.
 
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 
 #include "engine/Application.h"
@@ -56,6 +57,9 @@ fs::path assetFolder() {
 }
 
 fs::path usersDataFolder() {
+    // The rules for the user's folders count an empty XDG_DATA_HOME as unset, and ignore a relative one.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && !fs::path(dataHome).is_absolute()) ::unsetenv("XDG_DATA_HOME");
     const platform::Owned<char> folder(SDL_GetPrefPath("", "Tolvane"));
     if (!folder) throw platform::SdlError("there is no folder for the progress (try --data-dir)");
     return folder.get();

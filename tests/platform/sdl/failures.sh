@@ -75,5 +75,17 @@ windows 0
 "${program[@]}" 2>"$folder/next" &
 windows 1
 kill $! && wait $!
-[[ $(<"$folder/next") == "tolvane: $data/progress.ini is damaged; using what can be read of it" ]]
+[[ $(<"$folder/next") == "tolvane: $data/progress.ini is damaged; using what can be read of it, and keeping it as $data/progress.ini.damaged" ]]
 [[ $(<"$data/progress.ini") == 9=4 && $(<"$data/progress.ini.damaged") == $'9=4\ndamage' ]]
+
+# An empty or a relative XDG_DATA_HOME counts as unset, so the progress is read where it always was.
+home=$folder/home
+mkdir -p "$home/.local/share/Tolvane" "$folder/start"
+for dataHome in "" relative; do
+    printf '9=4\ndamage\n' >"$home/.local/share/Tolvane/progress.ini"
+    env -C "$folder/start" HOME="$home" XDG_DATA_HOME="$dataHome" "$folder/tolvane" 2>/dev/null &
+    windows 1
+    kill $! && wait $!
+    [[ $(<"$home/.local/share/Tolvane/progress.ini") == 9=4 && -z $(ls -A "$folder/start") ]]
+    rm "$home/.local/share/Tolvane/progress.ini.damaged"
+done
