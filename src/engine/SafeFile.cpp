@@ -62,10 +62,29 @@ std::string draftName() {
 }
 
 bool isDraft(std::string_view name) {
-    if (!name.starts_with(kDraftMark)) return false;
-    const std::string_view ending = name.substr(kDraftMark.size());
-    return ending.size() == kDraftEndingLength &&
-           std::ranges::all_of(ending, [](char c) { return kDraftLetters.find(c) != std::string_view::npos; });
+    const auto isDraftLetter = [](char c) { return kDraftLetters.find(c) != std::string_view::npos; };
+    return name.starts_with(kDraftMark) && name.size() == kDraftMark.size() + kDraftEndingLength &&
+           std::ranges::all_of(name.substr(kDraftMark.size()), isDraftLetter);
+}
+
+/// Reads to the end. Nothing on a failure, or once more than `mostBytes` have come.
+std::optional<std::string> readAtMost(const Descriptor& in, size_t mostBytes) {
+    std::string contents;
+    char block[4096];
+    for (ssize_t count; (count = ::read(in.get(), block, sizeof block)) != 0;) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) contents.append(block, size_t(count));
+        if (contents.size() > mostBytes) return std::nullopt;
+    }
+    return contents;
+}
+
+void writeAll(const Descriptor& out, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(out.get(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) throwLastError();
+        if (count > 0) bytes.remove_prefix(size_t(count));
+    }
 }
 
 /// A file made where nothing stood. Unless it is kept, it is taken away again.
@@ -94,7 +113,7 @@ public:
             // Set exactly, since the program's mask may have taken some permissions away when the file was made.
             if (::fchmod(out.get(), like->permissions) != 0) throwLastError();
         }
-        out.write(contents);
+        writeAll(out, contents);
         if (::fsync(out.get()) != 0) throwLastError();
         return idOf(out);
     }
@@ -116,13 +135,6 @@ private:
     bool isKept = false;
 };
 
-/// Once the file has been renamed into place it is saved. A folder that cannot be synced only leaves it less sure to
-/// outlast a power cut.
-void syncFolder(const Descriptor& folder) {
-    const Descriptor readable = openAt(folder, ".", O_RDONLY | O_DIRECTORY);
-    if (readable) ::fsync(readable.get());
-}
-
 /// What stands at the name is opened once, without following a link and without waiting, and is looked at before
 /// anything is read, so that a pipe or a device can neither hang the reader nor answer without end.
 std::optional<PlainFile> readPlainFile(const Descriptor& folder, const std::string& name, size_t mostBytes) {
@@ -131,7 +143,7 @@ std::optional<PlainFile> readPlainFile(const Descriptor& folder, const std::stri
     if (!in || ::fstat(in.get(), &found) != 0 || !S_ISREG(found.st_mode) || size_t(found.st_size) > mostBytes) {
         return std::nullopt;
     }
-    std::optional<std::string> contents = in.read(mostBytes);
+    std::optional<std::string> contents = readAtMost(in, mostBytes);
     if (!contents) return std::nullopt;
     return PlainFile{
         std::move(*contents), {found.st_dev, found.st_ino}, found.st_mode & 0777, found.st_uid, found.st_gid};
@@ -157,8 +169,7 @@ Found followFrom(Destination& there, size_t mostBytes) {
             Descriptor next = openAt(there.endFolder, target->parent_path(), kFolderFlags);
             if (!next) return errno == ELOOP ? Found::other : Found::unreachable;
             there.endFolder = std::move(next);
-            there.endFolderPath =
-                target->is_absolute() ? target->parent_path() : there.endFolderPath / target->parent_path();
+            there.endFolderPath /= target->parent_path(); // An absolute target replaces the whole path.
         }
         there.endName = target->filename();
     }
@@ -173,25 +184,6 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
 
 Descriptor::~Descriptor() {
     if (number >= 0) ::close(number);
-}
-
-std::optional<std::string> Descriptor::read(size_t mostBytes) const {
-    std::string contents;
-    char block[4096];
-    for (ssize_t count; (count = ::read(number, block, sizeof block)) != 0;) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) contents.append(block, size_t(count));
-        if (contents.size() > mostBytes) return std::nullopt;
-    }
-    return contents;
-}
-
-void Descriptor::write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(number, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) throwLastError();
-        if (count > 0) bytes.remove_prefix(size_t(count));
-    }
 }
 
 FileId idOf(const Descriptor& open) {
@@ -233,7 +225,8 @@ FileId replaceFile(const Descriptor& folder, const std::string& name, std::strin
     NewFile draft(folder, [](int) { return draftName(); });
     const FileId id = draft.write(contents, old);
     draft.renameTo(name);
-    syncFolder(folder);
+    // Now the file is saved. A folder that cannot be synced only leaves it less sure to outlast a power cut.
+    if (const Descriptor readable = openAt(folder, ".", O_RDONLY | O_DIRECTORY)) ::fsync(readable.get());
     return id;
 }
 

@@ -11,12 +11,11 @@
 
 namespace engine {
 
-/// An open file or folder, closed when this goes. Names in a folder are reached through its descriptor, so that each
-/// step of the way to it is taken once, by the system.
+/// An open file or folder, or -1 where the system gave none; closed when this goes. Names in a folder are reached
+/// through its descriptor, so that each step of the way to it is taken once, by the system.
 class Descriptor {
 public:
     Descriptor() = default;
-    /// Takes over a number that the system gave, or -1 where it gave none.
     explicit Descriptor(int number) : number(number) {}
     Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
     Descriptor& operator=(Descriptor&& other) noexcept;
@@ -24,11 +23,6 @@ public:
 
     explicit operator bool() const { return number >= 0; }
     int get() const { return number; }
-
-    /// Reads to the end. Nothing on a failure, or once more than `mostBytes` have come.
-    std::optional<std::string> read(size_t mostBytes) const;
-    /// Throws a std::system_error on a failure.
-    void write(std::string_view bytes) const;
 
 private:
     int number = -1;

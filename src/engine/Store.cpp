@@ -109,8 +109,7 @@ void Store::load(const Destination& there) {
     for (std::string_view rest = there.file->contents; !rest.empty();) {
         const size_t newline = rest.find('\n');
         const bool isCutShort = newline == std::string_view::npos;
-        const bool isLineWhole = readLine(rest.substr(0, newline)) && !isCutShort;
-        isWhole = isWhole && isLineWhole;
+        isWhole &= readLine(rest.substr(0, newline)) && !isCutShort;
         rest.remove_prefix(isCutShort ? rest.size() : newline + 1);
     }
     if (!isWhole) damagedOriginal = there.file;
@@ -131,7 +130,7 @@ bool Store::readLine(std::string_view line) {
 }
 
 /// Each save looks anew where the progress lives, since the player may move, link or delete it while the game runs.
-/// It finds the file, sets aside what stands in its way, keeps beside it what it would otherwise lose, and replaces it.
+/// It finds the progress, sets aside what is in the way, keeps what the save would lose, and replaces the file.
 void Store::save() {
     Destination there = findTheProgress();
     if (there.found == Found::other) {
@@ -139,8 +138,7 @@ void Store::save() {
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
-    keepTheDamagedOriginal(there);
-    keepAFileThatThisRunDidNotWrite(there);
+    keepWhatTheSaveWouldLose(there);
     ownFile = replaceFile(there.endFolder, there.endName, contents(), there.file);
 }
 
@@ -151,21 +149,21 @@ void Store::setAsideWhatIsInTheWay(const Destination& there) {
     reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
 }
 
-void Store::keepTheDamagedOriginal(const Destination& there) {
-    if (!damagedOriginal) return;
-    const std::string kept = keepCopy(there.startFolder, kFileName + ".damaged", *damagedOriginal);
-    reportProblem(file.string() + " is damaged; using what can be read of it, and keeping it as " +
-                  (folder / kept).string());
-    damagedOriginal.reset();
-}
-
-/// Such a file was put there by something else: another program, the player, or a disk that came in late.
-void Store::keepAFileThatThisRunDidNotWrite(const Destination& there) {
-    if (!there.file || there.file->id == ownFile) return;
-    const std::string kept = keepCopy(there.startFolder, kFileName + ".found", *there.file);
-    reportProblem((there.endFolderPath / there.endName).string() + " was changed outside the game; it is kept as " +
-                  (folder / kept).string());
-    ownFile = there.file->id;
+/// That is the damaged file that the start read, and any file that this run neither read nor wrote: put there by
+/// another program or the player, or on a disk that came in late.
+void Store::keepWhatTheSaveWouldLose(const Destination& there) {
+    if (damagedOriginal) {
+        const std::string kept = keepCopy(there.startFolder, kFileName + ".damaged", *damagedOriginal);
+        reportProblem(file.string() + " is damaged; using what can be read of it, and keeping it as " +
+                      (folder / kept).string());
+        damagedOriginal.reset();
+    }
+    if (there.file && there.file->id != ownFile) {
+        const std::string kept = keepCopy(there.startFolder, kFileName + ".found", *there.file);
+        reportProblem((there.endFolderPath / there.endName).string() + " was changed outside the game; it is kept as " +
+                      (folder / kept).string());
+        ownFile = there.file->id;
+    }
 }
 
 std::string Store::contents() const {

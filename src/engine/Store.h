@@ -39,8 +39,7 @@ private:
     bool readLine(std::string_view line);
     void save();
     void setAsideWhatIsInTheWay(const Destination& there);
-    void keepTheDamagedOriginal(const Destination& there);
-    void keepAFileThatThisRunDidNotWrite(const Destination& there);
+    void keepWhatTheSaveWouldLose(const Destination& there);
     std::string contents() const;
 
     std::filesystem::path folder;
