@@ -106,7 +106,7 @@ public:
         if (!isKept) removeUnlessFolder(folder, name);
     }
 
-    FileId write(std::string_view contents, const std::optional<PlainFile>& like) {
+    void write(std::string_view contents, const std::optional<PlainFile>& like) {
         if (like) {
             // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
             if (::fchown(out.get(), like->owner, like->group) != 0) (void)::fchown(out.get(), uid_t(-1), like->group);
@@ -115,7 +115,6 @@ public:
         }
         writeAll(out, contents);
         if (::fsync(out.get()) != 0) throwLastError();
-        return idOf(out);
     }
 
     void renameTo(const std::string& file) {
@@ -145,8 +144,7 @@ std::optional<PlainFile> readPlainFile(const Descriptor& folder, const std::stri
     }
     std::optional<std::string> contents = readAtMost(in, mostBytes);
     if (!contents) return std::nullopt;
-    return PlainFile{
-        std::move(*contents), {found.st_dev, found.st_ino}, found.st_mode & 0777, found.st_uid, found.st_gid};
+    return PlainFile{std::move(*contents), found.st_mode & 0777, found.st_uid, found.st_gid};
 }
 
 /// Follows the chain of links from the end that `there` has reached so far, and moves that end along. Where it returns
@@ -220,14 +218,13 @@ std::string moveAside(const Descriptor& folder, const std::string& name, const s
     }
 }
 
-FileId replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
-                   const std::optional<PlainFile>& old) {
+void replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
+                 const std::optional<PlainFile>& old) {
     NewFile draft(folder, [](int) { return draftName(); });
-    const FileId id = draft.write(contents, old);
+    draft.write(contents, old);
     draft.renameTo(name);
     // Now the file is saved. A folder that cannot be synced only leaves it less sure to outlast a power cut.
     if (const Descriptor readable = openAt(folder, ".", O_RDONLY | O_DIRECTORY)) ::fsync(readable.get());
-    return id;
 }
 
 void removeUnlessFolder(const Descriptor& folder, const std::string& name) {

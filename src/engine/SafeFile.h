@@ -36,10 +36,9 @@ struct FileId {
 };
 FileId idOf(const Descriptor& open);
 
-/// A plain file as it was read, with the identity, permissions and owner of the very file that the bytes came from.
+/// A plain file as it was read, with the permissions and owner of the very file that the bytes came from.
 struct PlainFile {
     std::string contents;
-    FileId id;
     mode_t permissions = 0;
     uid_t owner = 0;
     gid_t group = 0;
@@ -81,10 +80,10 @@ std::string keepCopy(const Descriptor& folder, const std::string& name, const Pl
 std::string moveAside(const Descriptor& folder, const std::string& name, const std::string& to);
 
 /// Gives the file new contents in one step: written to a draft beside it, synced, then renamed over it, so that it
-/// keeps the permissions and owner of `old`, the file that it replaces. Returns the identity of the file now in place.
-/// Any failure throws a std::system_error, leaves the old file whole and takes the draft away again.
-FileId replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
-                   const std::optional<PlainFile>& old);
+/// keeps the permissions and owner of `old`, the file that it replaces. Any failure throws a std::system_error, leaves
+/// the old file whole and takes the draft away again.
+void replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
+                 const std::optional<PlainFile>& old);
 
 /// Removes what stands at the name, unless it is a folder. Never throws.
 void removeUnlessFolder(const Descriptor& folder, const std::string& name);

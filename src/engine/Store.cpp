@@ -104,7 +104,7 @@ void Store::hold(const Descriptor& at, const fs::path& path) {
 
 void Store::load(const Destination& there) {
     if (!there.file) return;
-    ownFile = there.file->id;
+    ownContents = there.file->contents;
     bool isWhole = true;
     for (std::string_view rest = there.file->contents; !rest.empty();) {
         const size_t newline = rest.find('\n');
@@ -139,7 +139,9 @@ void Store::save() {
     }
     if (there.error) throw std::system_error(there.error);
     keepWhatTheSaveWouldLose(there);
-    ownFile = replaceFile(there.endFolder, there.endName, contents(), there.file);
+    const std::string text = contents();
+    replaceFile(there.endFolder, there.endName, text, there.file);
+    ownContents = text;
 }
 
 /// The name itself is moved, be it what is in the way or the first link to it, so that nothing at a link's end is
@@ -149,8 +151,9 @@ void Store::setAsideWhatIsInTheWay(const Destination& there) {
     reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
 }
 
-/// That is the damaged file that the start read, and any file that this run neither read nor wrote: put there by
-/// another program or the player, or on a disk that came in late.
+/// That is the damaged file that the start read, and any file that this run neither read nor wrote: put there or
+/// edited by another program or the player, or on a disk that came in late. A file that holds just what this run
+/// last read or wrote loses nothing, even where some program has put a copy of it in place.
 void Store::keepWhatTheSaveWouldLose(const Destination& there) {
     if (damagedOriginal) {
         const std::string kept = keepCopy(there.startFolder, kFileName + ".damaged", *damagedOriginal);
@@ -158,11 +161,11 @@ void Store::keepWhatTheSaveWouldLose(const Destination& there) {
                       (folder / kept).string());
         damagedOriginal.reset();
     }
-    if (there.file && there.file->id != ownFile) {
+    if (there.file && there.file->contents != ownContents) {
         const std::string kept = keepCopy(there.startFolder, kFileName + ".found", *there.file);
         reportProblem((there.endFolderPath / there.endName).string() + " was changed outside the game; it is kept as " +
                       (folder / kept).string());
-        ownFile = there.file->id;
+        ownContents = there.file->contents;
     }
 }
 

@@ -50,8 +50,8 @@ private:
     std::optional<Seconds> timeUntilSave;
     /// The damaged file that the start read, until a copy of it is kept.
     std::optional<PlainFile> damagedOriginal;
-    /// The file that this run read or put in place. Any other that a save finds there is kept before it is replaced.
-    std::optional<FileId> ownFile;
+    /// What this run last read or wrote. A file that holds anything else is kept before it is replaced.
+    std::optional<std::string> ownContents;
     bool isFailing = false;
     bool hasSaidFolderIsUnheld = false;
 };

@@ -259,6 +259,8 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
         {"another program's new file", [&] { std::ofstream(file) << "9=0\n"; }, [&] { putInPlace(file, "1=20\n"); },
          file, file, "1=20\n"},
         {"a file where there was none", [] {}, [&] { std::ofstream(file) << "1=5\n"; }, file, file, "1=5\n"},
+        {"the file edited where it stands", [&] { std::ofstream(file) << "9=0\n"; },
+         [&] { std::ofstream(file) << "1=45\n"; }, file, file, "1=45\n"},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
