@@ -139,9 +139,7 @@ private:
 std::optional<PlainFile> readPlainFile(const Descriptor& folder, const std::string& name, size_t mostBytes) {
     const Descriptor in = openAt(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     struct stat found {};
-    if (!in || ::fstat(in.get(), &found) != 0 || !S_ISREG(found.st_mode) || size_t(found.st_size) > mostBytes) {
-        return std::nullopt;
-    }
+    if (!in || ::fstat(in.get(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
     std::optional<std::string> contents = readAtMost(in, mostBytes);
     if (!contents) return std::nullopt;
     return PlainFile{std::move(*contents), found.st_mode & 0777, found.st_uid, found.st_gid};
@@ -153,6 +151,8 @@ Found followFrom(Destination& there, size_t mostBytes) {
     for (int links = 0;; ++links) {
         struct stat found {};
         if (::fstatat(there.endFolder.get(), there.endName.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Only a name that is certainly not there is no file yet: on a network folder a look can fail while a
+            // write still lands, on what could not be seen. No file system here fails that way, so this is not tested.
             return errno == ENOENT ? Found::nothing : Found::unreachable;
         }
         if (!S_ISLNK(found.st_mode)) {
