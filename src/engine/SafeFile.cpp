@@ -110,8 +110,9 @@ public:
         if (like) {
             // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
             if (::fchown(out.get(), like->owner, like->group) != 0) (void)::fchown(out.get(), uid_t(-1), like->group);
-            // Set exactly, since the program's mask may have taken some permissions away when the file was made.
-            if (::fchmod(out.get(), like->permissions) != 0) throwLastError();
+            // Set exactly, since the program's mask may have taken some permissions away when the file was made. A
+            // file system that keeps no permissions may refuse, and that need not stop the save.
+            (void)::fchmod(out.get(), like->permissions);
         }
         writeAll(out, contents);
         if (::fsync(out.get()) != 0) throwLastError();
