@@ -19,7 +19,7 @@ bool HeldFolders::take(const Descriptor& folder, const std::filesystem::path& pa
     throw std::system_error(errno, std::generic_category());
 }
 
-void HeldFolders::keepOnly(std::initializer_list<const Descriptor*> folders) {
+void HeldFolders::letGoOfAllBut(std::initializer_list<const Descriptor*> folders) {
     std::erase_if(held, [&](const Held& one) {
         return std::ranges::none_of(folders,
                                     [&](const Descriptor* folder) { return *folder && idOf(*folder) == one.id; });

@@ -24,7 +24,7 @@ public:
     /// holds it, and a std::system_error where it cannot be held.
     bool take(const Descriptor& folder, const std::filesystem::path& path);
     /// Lets go of every held folder that is none of these.
-    void keepOnly(std::initializer_list<const Descriptor*> folders);
+    void letGoOfAllBut(std::initializer_list<const Descriptor*> folders);
 
 private:
     struct Held {

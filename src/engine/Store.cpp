@@ -80,7 +80,7 @@ Destination Store::findTheProgress() {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     Destination there = followLinks(folder, kFileName, kMostBytesRead);
-    if (isKnownWhereItLeads(there)) held.keepOnly({&there.startFolder, &there.endFolder});
+    if (isKnownWhereItLeads(there)) held.letGoOfAllBut({&there.startFolder, &there.endFolder});
     hold(there.startFolder, folder);
     hold(there.endFolder, there.endFolderPath);
     return there;
