@@ -91,12 +91,13 @@ void writeAll(const Descriptor& out, std::string_view bytes) {
 class NewFile {
 public:
     /// Takes the first name of the row that is free. A name that is taken, by anything at all, is passed over, so that
-    /// nothing planted there is written through or stops the write.
+    /// nothing planted there is written through or stops the write. The file is made with the permissions of the one
+    /// that it copies or replaces, so that it is never more open than that one, even where they cannot be set later.
     template <class NameFor>
-    NewFile(const Descriptor& folder, NameFor nameFor) : folder(folder) {
+    NewFile(const Descriptor& folder, NameFor nameFor, mode_t permissions) : folder(folder) {
         for (int attempt = 1; !out; ++attempt) {
             name = nameFor(attempt);
-            out = openAt(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, kNewFileMode);
+            out = openAt(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
             if (!out && errno != EEXIST) throwLastError();
         }
     }
@@ -204,7 +205,8 @@ Destination followLinks(const fs::path& folder, const std::string& name, size_t 
 }
 
 std::string keepCopy(const Descriptor& folder, const std::string& name, const PlainFile& like) {
-    NewFile copy(folder, [&](int attempt) { return numbered(name, attempt); });
+    NewFile copy(
+        folder, [&](int attempt) { return numbered(name, attempt); }, like.permissions);
     copy.write(like.contents, like);
     return copy.keep();
 }
@@ -221,7 +223,8 @@ std::string moveAside(const Descriptor& folder, const std::string& name, const s
 
 void replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
                  const std::optional<PlainFile>& old) {
-    NewFile draft(folder, [](int) { return draftName(); });
+    NewFile draft(
+        folder, [](int) { return draftName(); }, old ? old->permissions : kNewFileMode);
     draft.write(contents, old);
     draft.renameTo(name);
     // Now the file is saved. A folder that cannot be synced only leaves it less sure to outlast a power cut.
