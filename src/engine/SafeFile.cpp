@@ -90,9 +90,9 @@ void writeAll(const Descriptor& out, std::string_view bytes) {
 /// A file made where nothing stood. Unless it is kept, it is taken away again.
 class NewFile {
 public:
-    /// Takes the first name of the row that is free. A name that is taken, by anything at all, is passed over, so that
-    /// nothing planted there is written through or stops the write. The file is made with the permissions of the one
-    /// that it copies or replaces, so that it is never more open than that one, even where they cannot be set later.
+    /// Takes the first free name of the row: one taken by anything at all is passed over, so nothing planted there is
+    /// written through or stops the write. Made with the permissions of the file that it copies or replaces, it is
+    /// never more open than that, even where they cannot be set exactly later.
     template <class NameFor>
     NewFile(const Descriptor& folder, NameFor nameFor, mode_t permissions) : folder(folder) {
         for (int attempt = 1; !out; ++attempt) {

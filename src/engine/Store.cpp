@@ -86,9 +86,8 @@ Destination Store::findTheProgress() {
     return there;
 }
 
-/// A folder that this copy has just taken is cleared of what killed runs left there, since no other copy can be
-/// writing a draft there now. A folder on a file system without locks is never held, so it is never cleared; no file
-/// system here lacks them, so that guard is not tested.
+/// A folder just taken is cleared of what killed runs left, since no other copy can be writing a draft there now. One
+/// on a file system without locks is never held, so never cleared; none here lacks them, so that is not tested.
 void Store::hold(const Descriptor& at, const fs::path& path) {
     if (!at) return;
     try {

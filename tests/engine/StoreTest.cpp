@@ -214,8 +214,11 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
     const fs::path target = elsewhere.path / "kept" / "progress.ini";
     fs::create_directory(target.parent_path());
     std::ofstream(target) << "1=7\n";
-    const fs::perms onlyMine = fs::perms::owner_read | fs::perms::owner_write;
-    fs::permissions(target, onlyMine);
+    // Kept for the group, which the usual mask would take away from a new file.
+    const fs::perms mineAndTheGroups =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
+    fs::permissions(target, mineAndTheGroups);
+    const mode_t maskBefore = umask(022);
     // Root may save a player's progress. Anyone else keeps the owner where they can: the group.
     const bool isRoot = geteuid() == 0;
     const uid_t player = isRoot ? 65534 : geteuid();
@@ -247,7 +250,7 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         }
         EXPECT_EQ(fs::read_symlink(file), linkTarget);
         EXPECT_EQ(contentsOf(target), "1=" + std::to_string(level) + "\n");
-        EXPECT_EQ(fs::status(target).permissions(), onlyMine);
+        EXPECT_EQ(fs::status(target).permissions(), mineAndTheGroups);
         struct stat saved {};
         EXPECT_EQ(stat(target.c_str(), &saved), 0);
         EXPECT_EQ(saved.st_uid, player);
@@ -255,6 +258,7 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
         EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
     }
+    umask(maskBefore);
 }
 
 /// Saves ever higher numbers under three keys, and reports each save, until it is killed.
