@@ -9,10 +9,11 @@
 namespace engine {
 
 bool HeldFolders::take(const Descriptor& folder, const std::filesystem::path& path) {
-    if (std::ranges::find(held, idOf(folder), &Held::id) != held.end()) return false;
+    const FileId id = idOf(folder);
+    if (std::ranges::find(held, id, &Held::id) != held.end()) return false;
     Descriptor readable(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (readable && ::flock(readable.get(), LOCK_EX | LOCK_NB) == 0) {
-        held.push_back({idOf(readable), std::move(readable)});
+        held.push_back({id, std::move(readable)});
         return true;
     }
     if (errno == EWOULDBLOCK) throw FolderInUse(path);
