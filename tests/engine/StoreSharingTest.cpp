@@ -234,7 +234,7 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
     struct Change {
         const char* what;
         std::function<void()> beforeStart, whileRunning;
-        fs::path changed, landing;
+        fs::path changed;
         std::string foreign;
     };
     const Change changes[] = {
@@ -243,7 +243,7 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
              fs::create_directory(stick.parent_path());
              std::ofstream(stick) << "1=50\n9=40\n";
          },
-         stick, stick, "1=50\n9=40\n"},
+         stick, "1=50\n9=40\n"},
         {"a link pointed at another child's file",
          [&] {
              std::ofstream(folder.path / "mine.ini") << "9=0\n";
@@ -255,12 +255,12 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
              fs::remove(file);
              fs::create_symlink(otherChild, file);
          },
-         otherChild, otherChild, "1=30\n"},
+         otherChild, "1=30\n"},
         {"another program's new file", [&] { std::ofstream(file) << "9=0\n"; }, [&] { putInPlace(file, "1=20\n"); },
-         file, file, "1=20\n"},
-        {"a file where there was none", [] {}, [&] { std::ofstream(file) << "1=5\n"; }, file, file, "1=5\n"},
+         file, "1=20\n"},
+        {"a file where there was none", [] {}, [&] { std::ofstream(file) << "1=5\n"; }, file, "1=5\n"},
         {"the file edited where it stands", [&] { std::ofstream(file) << "9=0\n"; },
-         [&] { std::ofstream(file) << "1=45\n"; }, file, file, "1=45\n"},
+         [&] { std::ofstream(file) << "1=45\n"; }, file, "1=45\n"},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -276,7 +276,7 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
 
         const fs::path kept = file.string() + ".found";
         EXPECT_EQ(contentsOf(kept), change.foreign);
-        EXPECT_EQ(contentsOf(change.landing), "9=3\n");
+        EXPECT_EQ(contentsOf(change.changed), "9=3\n") << "and the save lands there";
         EXPECT_EQ(said.all(), "tolvane: " + change.changed.string() + " was changed outside the game; it is kept as " +
                                   kept.string() + "\n");
     }
