@@ -56,10 +56,18 @@ fs::path assetFolder() {
     return folder;
 }
 
+bool isAbsoluteFolder(const char* variable) {
+    const char* folder = std::getenv(variable);
+    return folder && fs::path(folder).is_absolute();
+}
+
 fs::path usersDataFolder() {
-    // The rules for the user's folders count an empty XDG_DATA_HOME as unset, and ignore a relative one.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && !fs::path(dataHome).is_absolute()) ::unsetenv("XDG_DATA_HOME");
+    // The rules for the user's folders count an empty XDG_DATA_HOME as unset, and ignore a relative one. An empty or
+    // relative HOME is no folder either, and is said to be missing as an unset one is.
+    if (!isAbsoluteFolder("XDG_DATA_HOME")) {
+        ::unsetenv("XDG_DATA_HOME");
+        if (!isAbsoluteFolder("HOME")) ::unsetenv("HOME");
+    }
     const platform::Owned<char> folder(SDL_GetPrefPath("", "Tolvane"));
     if (!folder) throw platform::SdlError("there is no folder for the progress (try --data-dir)");
     return folder.get();

@@ -89,3 +89,9 @@ for dataHome in "" relative; do
     [[ $(<"$home/.local/share/Tolvane/progress.ini") == 9=4 && -z $(ls -A "$folder/start") ]]
     rm "$home/.local/share/Tolvane/progress.ini.damaged"
 done
+
+# An empty or a relative HOME is no folder either, as an unset one is not.
+for home in "" relative; do
+    fails "there is no folder for the progress" env -C "$folder/start" -u XDG_DATA_HOME HOME="$home" "$folder/tolvane"
+done
+[[ -z $(ls -A "$folder/start") ]]
