@@ -39,15 +39,11 @@ Descriptor openAt(const Descriptor& folder, const fs::path& name, int flags, mod
     return Descriptor(::openat(folder.get(), name.c_str(), flags | O_CLOEXEC, mode));
 }
 
-std::optional<fs::path> readLink(const Descriptor& folder, const std::string& name) {
+/// Empty where the link cannot be read, since no link leads to an empty name.
+fs::path readLink(const Descriptor& folder, const fs::path& name) {
     char target[PATH_MAX];
     const ssize_t size = ::readlinkat(folder.get(), name.c_str(), target, sizeof target);
-    if (size < 0) return std::nullopt;
-    return fs::path(std::string(target, size_t(size)));
-}
-
-bool isFileName(const fs::path& name) {
-    return !name.empty() && name != "." && name != "..";
+    return size < 0 ? fs::path() : fs::path(std::string(target, size_t(size)));
 }
 
 std::string numbered(const std::string& name, int number) {
@@ -65,18 +61,6 @@ bool isDraft(std::string_view name) {
     const auto isDraftLetter = [](char c) { return kDraftLetters.find(c) != std::string_view::npos; };
     return name.starts_with(kDraftMark) && name.size() == kDraftMark.size() + kDraftEndingLength &&
            std::ranges::all_of(name.substr(kDraftMark.size()), isDraftLetter);
-}
-
-/// Reads to the end. Nothing on a failure, or once more than `mostBytes` have come.
-std::optional<std::string> readAtMost(const Descriptor& in, size_t mostBytes) {
-    std::string contents;
-    char block[4096];
-    for (ssize_t count; (count = ::read(in.get(), block, sizeof block)) != 0;) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) contents.append(block, size_t(count));
-        if (contents.size() > mostBytes) return std::nullopt;
-    }
-    return contents;
 }
 
 void writeAll(const Descriptor& out, std::string_view bytes) {
@@ -136,51 +120,60 @@ private:
     bool isKept = false;
 };
 
-/// What stands at the name is opened once, without following a link and without waiting, and is looked at before
-/// anything is read, so that a pipe or a device can neither hang the reader nor answer without end.
-std::optional<PlainFile> readPlainFile(const Descriptor& folder, const std::string& name, size_t mostBytes) {
-    const Descriptor in = openAt(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-    struct stat found {};
-    if (!in || ::fstat(in.get(), &found) != 0 || !S_ISREG(found.st_mode)) return std::nullopt;
-    std::optional<std::string> contents = readAtMost(in, mostBytes);
-    if (!contents) return std::nullopt;
-    return PlainFile{std::move(*contents), found.st_mode & 0777, found.st_uid, found.st_gid};
+/// What could not be looked at or read now, as errno says: nothing is known of it.
+Found outOfReach(Destination& there) {
+    there.error = {errno, std::generic_category()};
+    return Found::nothing;
 }
 
-/// Follows the chain of links from the end that `there` has reached so far, and moves that end along. Where it returns
-/// `unreachable`, errno says why.
+/// Reads the plain file that the look found, opened once, without following a link and without waiting, so that
+/// nothing swapped in since can hang the reader or answer without end.
+Found readPlainFile(Destination& there, size_t mostBytes) {
+    const Descriptor in =
+        openAt(there.endFolder, there.endPath.filename(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    struct stat found {};
+    if (!in) return errno == ENOENT ? Found::nothing : outOfReach(there);
+    if (::fstat(in.get(), &found) != 0) return outOfReach(there);
+    if (!S_ISREG(found.st_mode)) return Found::other;
+    std::string contents;
+    char block[4096];
+    for (ssize_t count; (count = ::read(in.get(), block, sizeof block)) != 0;) {
+        if (count < 0 && errno != EINTR) return outOfReach(there);
+        if (count > 0) contents.append(block, size_t(count));
+        if (contents.size() > mostBytes) return Found::other;
+    }
+    there.file = PlainFile{std::move(contents), found.st_mode & 0777, found.st_uid, found.st_gid};
+    return Found::plainFile;
+}
+
+/// Follows the chain of links from the end that `there` has reached so far, moves that end along, and tells what
+/// stands there from the look at its name.
 Found followFrom(Destination& there, size_t mostBytes) {
     for (int links = 0;; ++links) {
+        const fs::path name = there.endPath.filename();
         struct stat found {};
-        if (::fstatat(there.endFolder.get(), there.endName.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(there.endFolder.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
             // Only a name that is certainly not there is no file yet: on a network folder a look can fail while a
             // write still lands, on what could not be seen. No file system here fails that way, so this is not tested.
-            return errno == ENOENT ? Found::nothing : Found::unreachable;
+            return errno == ENOENT ? Found::nothing : outOfReach(there);
         }
-        if (!S_ISLNK(found.st_mode)) {
-            there.file = readPlainFile(there.endFolder, there.endName, mostBytes);
-            return there.file ? Found::plainFile : Found::other;
-        }
-        const std::optional<fs::path> target = readLink(there.endFolder, there.endName);
-        if (!target) return Found::unreachable;
-        if (links == kMostLinksFollowed || !isFileName(target->filename())) return Found::other;
-        if (target->has_parent_path()) {
+        if (S_ISREG(found.st_mode)) return readPlainFile(there, mostBytes);
+        // Anything else is never opened: a program waiting to write into a pipe would be let go, and lose its words.
+        if (!S_ISLNK(found.st_mode)) return Found::other;
+        const fs::path target = readLink(there.endFolder, name);
+        if (target.empty()) return outOfReach(there);
+        if (links == kMostLinksFollowed || target.filename().empty()) return Found::other;
+        if (target.has_parent_path()) {
             // The system takes each step of the way, so a `..` behind a missing folder leads nowhere, as it should.
-            Descriptor next = openAt(there.endFolder, target->parent_path(), kFolderFlags);
-            if (!next) return errno == ELOOP ? Found::other : Found::unreachable;
+            Descriptor next = openAt(there.endFolder, target.parent_path(), kFolderFlags);
+            if (!next) return errno == ELOOP ? Found::other : outOfReach(there);
             there.endFolder = std::move(next);
-            there.endFolderPath /= target->parent_path(); // An absolute target replaces the whole path.
         }
-        there.endName = target->filename();
+        there.endPath = there.endPath.parent_path() / target; // An absolute target replaces the whole path.
     }
 }
 
 } // namespace
-
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
-    std::swap(number, other.number);
-    return *this;
-}
 
 Descriptor::~Descriptor() {
     if (number >= 0) ::close(number);
@@ -194,13 +187,11 @@ FileId idOf(const Descriptor& open) {
 
 Destination followLinks(const fs::path& folder, const std::string& name, size_t mostBytes) {
     Destination there;
+    there.endPath = folder / name;
     there.startFolder = Descriptor(::open(folder.c_str(), kFolderFlags | O_CLOEXEC));
-    there.endFolderPath = folder;
-    there.endName = name;
     if (there.startFolder) there.endFolder = openAt(there.startFolder, ".", kFolderFlags);
-    there.found = there.startFolder ? followFrom(there, mostBytes) : Found::unreachable;
-    if (there.found == Found::unreachable) there.error = {errno, std::generic_category()};
-    if (there.found == Found::other || there.found == Found::unreachable) there.endFolder = {};
+    there.found = there.startFolder ? followFrom(there, mostBytes) : outOfReach(there);
+    if (there.error || there.found == Found::other) there.endFolder = {};
     return there;
 }
 

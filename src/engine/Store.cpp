@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 
 #include "engine/Log.h"
 
@@ -14,25 +15,19 @@ using Found = Destination::Found;
 constexpr Seconds kSaveDelay = 0.5;
 constexpr Seconds kRetryDelay = 1;
 const std::string kFileName = "progress.ini";
-/// A progress file takes a few hundred bytes. Anything far larger is something else, linked in by mistake, and is set
-/// aside unread.
+/// A progress file takes a few hundred bytes: anything far larger was linked in by mistake, and is set aside.
 constexpr size_t kMostBytesRead = 1 << 20;
-/// Earlier versions wrote every draft under this one name, beside the file in its own folder.
+/// The first version wrote every draft under this one name, beside the file in its own folder.
 const std::string kEarlierDraftName = "progress.ini.new";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; // Some editors begin a file with it.
 
 bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-/// Where a folder on the way cannot be searched, it may hide anything.
-bool isKnownWhereItLeads(const Destination& there) {
-    const std::error_code& error = there.error;
+/// What cannot be looked at or read now, be it a folder on the way or the file, may hide anything.
+bool isKnownWhereItLeads(const std::error_code& error) {
     return !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-}
-
-std::string reasonOf(const std::exception& failure) {
-    const auto* error = dynamic_cast<const std::system_error*>(&failure);
-    return error ? error->code().message() : failure.what();
 }
 
 } // namespace
@@ -41,7 +36,7 @@ Store::Store(const fs::path& folder) : folder(folder), file(folder / kFileName) 
     const Destination there = findTheProgress();
     load(there);
     if (!damagedOriginal && there.found != Found::other) return;
-    timeUntilSave = 0; // What is damaged or in the way is kept beside the file at once.
+    timeUntilSave = 0; // What is damaged or in the way is kept beside progress.ini at once.
     flush();
 }
 
@@ -64,10 +59,10 @@ void Store::flush() {
     try {
         save();
         timeUntilSave.reset();
-        isFailing = false;
+        lastFailure.clear();
     } catch (const std::exception& failure) {
-        if (!isFailing) reportProblem("cannot save " + file.string() + ": " + reasonOf(failure));
-        isFailing = true;
+        if (failure.what() != lastFailure) reportProblem("cannot save " + file.string() + ": " + failure.what());
+        lastFailure = failure.what();
         timeUntilSave = kRetryDelay;
     }
 }
@@ -80,14 +75,14 @@ Destination Store::findTheProgress() {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     Destination there = followLinks(folder, kFileName, kMostBytesRead);
-    if (isKnownWhereItLeads(there)) held.letGoOfAllBut({&there.startFolder, &there.endFolder});
+    if (isKnownWhereItLeads(there.error)) held.letGoOfAllBut({&there.startFolder, &there.endFolder});
     hold(there.startFolder, folder);
-    hold(there.endFolder, there.endFolderPath);
+    hold(there.endFolder, there.endPath.parent_path());
     return there;
 }
 
-/// A folder just taken is cleared of what killed runs left, since no other copy can be writing a draft there now. One
-/// on a file system without locks is never held, so never cleared; none here lacks them, so that is not tested.
+/// A folder just taken is cleared of what killed runs left: no copy that can hold it can be writing a draft there now.
+/// One on a file system without locks is never held, so never cleared (none here lacks them, so that is not tested).
 void Store::hold(const Descriptor& at, const fs::path& path) {
     if (!at) return;
     try {
@@ -104,13 +99,12 @@ void Store::hold(const Descriptor& at, const fs::path& path) {
 void Store::load(const Destination& there) {
     if (!there.file) return;
     ownContents = there.file->contents;
+    std::string_view text = there.file->contents;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     bool isWhole = true;
-    for (std::string_view rest = there.file->contents; !rest.empty();) {
-        const size_t newline = rest.find('\n');
-        const bool isCutShort = newline == std::string_view::npos;
-        isWhole &= readLine(rest.substr(0, newline)) && !isCutShort;
-        rest.remove_prefix(isCutShort ? rest.size() : newline + 1);
-    }
+    // A last line without a newline, as editors may save it, is a line like any other.
+    for (const auto line : std::views::split(text, '\n'))
+        isWhole &= readLine(std::string_view(line.begin(), line.end()));
     if (!isWhole) damagedOriginal = there.file;
 }
 
@@ -129,7 +123,8 @@ bool Store::readLine(std::string_view line) {
 }
 
 /// Each save looks anew where the progress lives, since the player may move, link or delete it while the game runs.
-/// It finds the progress, sets aside what is in the way, keeps what the save would lose, and replaces the file.
+/// It finds the progress, sets aside what is in the way, plays on from a file that turned up, keeps what the save would
+/// lose, and replaces the file.
 void Store::save() {
     Destination there = findTheProgress();
     if (there.found == Found::other) {
@@ -137,9 +132,10 @@ void Store::save() {
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
+    if (there.file && !ownContents) playOnFrom(there);
     keepWhatTheSaveWouldLose(there);
     const std::string text = contents();
-    replaceFile(there.endFolder, there.endName, text, there.file);
+    replaceFile(there.endFolder, there.endPath.filename(), text, there.file);
     ownContents = text;
 }
 
@@ -150,9 +146,20 @@ void Store::setAsideWhatIsInTheWay(const Destination& there) {
     reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
 }
 
-/// That is the damaged file that the start read, and any file that this run neither read nor wrote: put there or
-/// edited by another program or the player, or on a disk that came in late. A file that holds just what this run
-/// last read or wrote loses nothing, even where some program has put a copy of it in place.
+/// Until this run has read or written a progress file, one that turns up (a disk put in late, a backup copied in) is
+/// read as the start would have read it. What was played until then is kept beside progress.ini.
+void Store::playOnFrom(const Destination& there) {
+    const std::string kept = keepCopy(there.startFolder, kFileName + ".unsaved",
+                                      {contents(), there.file->permissions, there.file->owner, there.file->group});
+    reportProblem(there.endPath.string() + " turned up; playing on from it, and keeping what was played before as " +
+                  (folder / kept).string());
+    values.clear();
+    load(there);
+}
+
+/// That is the damaged file that was read, and a file that holds what this run neither read nor wrote: put there or
+/// edited by another program or the player, or on another disk in place of the one it had. A file that holds just what
+/// this run last read or wrote loses nothing, even where some program has put a copy of it in place.
 void Store::keepWhatTheSaveWouldLose(const Destination& there) {
     if (damagedOriginal) {
         const std::string kept = keepCopy(there.startFolder, kFileName + ".damaged", *damagedOriginal);
@@ -162,7 +169,7 @@ void Store::keepWhatTheSaveWouldLose(const Destination& there) {
     }
     if (there.file && there.file->contents != ownContents) {
         const std::string kept = keepCopy(there.startFolder, kFileName + ".found", *there.file);
-        reportProblem((there.endFolderPath / there.endName).string() + " was changed outside the game; it is kept as " +
+        reportProblem(there.endPath.string() + " was changed outside the game; it is kept as " +
                       (folder / kept).string());
         ownContents = there.file->contents;
     }

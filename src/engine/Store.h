@@ -13,8 +13,8 @@ namespace engine {
 
 /// The player's progress: whole numbers by key, in a file of `key=value` lines. The file is replaced in one step, so it
 /// always holds either the old progress or the new, and only one copy of the game at a time keeps it, wherever its
-/// folder can be held. Nothing that the store did not read or write is lost: it is kept beside the file first. Once the
-/// game has started, no failure ever stops it.
+/// folder can be held. A file that the store did not read or write is kept beside progress.ini before it is replaced,
+/// though a write landing between a save's read and its rename is lost. Once started, no failure ever stops the game.
 class Store {
 public:
     /// Reads what can be read of the folder's file. Throws FolderInUse if another copy of the game keeps its progress
@@ -36,6 +36,7 @@ private:
     Destination findTheProgress();
     void hold(const Descriptor& folder, const std::filesystem::path& path);
     void load(const Destination& there);
+    void playOnFrom(const Destination& there);
     bool readLine(std::string_view line);
     void save();
     void setAsideWhatIsInTheWay(const Destination& there);
@@ -48,11 +49,12 @@ private:
     std::map<std::string, int> values;
     /// Set while there is something to save.
     std::optional<Seconds> timeUntilSave;
-    /// The damaged file that the start read, until a copy of it is kept.
+    /// The damaged file that was read, until a copy of it is kept.
     std::optional<PlainFile> damagedOriginal;
     /// What this run last read or wrote. A file that holds anything else is kept before it is replaced.
     std::optional<std::string> ownContents;
-    bool isFailing = false;
+    /// Why the last save failed, said once; empty while saves land.
+    std::string lastFailure;
     bool hasSaidFolderIsUnheld = false;
 };
 

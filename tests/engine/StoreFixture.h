@@ -41,14 +41,18 @@ inline engine::Descriptor openFolder(const fs::path& folder) {
     return engine::Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-/// Takes away root's power to pass over permissions, so that they stop this process as they stop a player's.
-inline void actAsAPlayer() {
+/// Takes away these powers of root's, so that the rules that they pass over stop this process as they stop a player's.
+inline void giveUp(std::initializer_list<int> rootsPowers) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct powers[_LINUX_CAPABILITY_U32S_3]{};
     if (syscall(SYS_capget, &header, powers) != 0) return;
-    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-        powers[power / 32].effective &= ~(1u << (power % 32));
+    for (const int power : rootsPowers) powers[power / 32].effective &= ~(1u << (power % 32));
     syscall(SYS_capset, &header, powers);
+}
+
+/// Permissions stop this process as they stop a player's.
+inline void actAsAPlayer() {
+    giveUp({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH});
 }
 
 inline void emptyFolder(const fs::path& folder) {

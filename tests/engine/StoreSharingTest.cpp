@@ -178,7 +178,7 @@ TEST_F(Progress, FolderThatCannotBeHeldIsSaidOnceAndTakesTheSavesAllTheSame) {
     EXPECT_EQ(contentsOf(target), "1=9\n");
 }
 
-TEST_F(Progress, FolderThatCannotBeLookedAtForAMomentStaysHeld) {
+TEST_F(Progress, WhatCannotBeLookedAtOrReadForAMomentStaysHeldAndIsNoDamage) {
     TempFolder elsewhere;
     TempFolder secondFolder;
     const fs::path x = elsewhere.path / "x";
@@ -186,7 +186,6 @@ TEST_F(Progress, FolderThatCannotBeLookedAtForAMomentStaysHeld) {
     const fs::path data = elsewhere.path / "parent" / "data";
     fs::create_directories(shared.parent_path());
     fs::create_directories(data);
-    std::ofstream(shared) << "1=7\n";
     struct Flicker {
         const char* what;
         fs::path dataFolder, outOfReach, landing;
@@ -195,18 +194,21 @@ TEST_F(Progress, FolderThatCannotBeLookedAtForAMomentStaysHeld) {
     const Flicker flickers[] = {
         {"a folder on the way to the file", folder.path, x, shared, [&] { Store{secondFolder.path}; }},
         {"the folder's own parent", data, data.parent_path(), data / "progress.ini", [&] { Store{data}; }},
+        {"the file itself", folder.path, shared, shared, [&] { Store{secondFolder.path}; }},
     };
     fs::create_symlink(shared, file);
     fs::create_symlink(shared, secondFolder.path / "progress.ini");
     for (const Flicker& flicker : flickers) {
         SCOPED_TRACE(flicker.what);
+        std::ofstream(shared) << "1=7\n";
         const auto flickerThenStartAnother = [&] {
             actAsAPlayer();
             Store store(flicker.dataFolder);
             store.set("1", 8);
-            fs::permissions(flicker.outOfReach, fs::perms::owner_read | fs::perms::owner_write);
+            const fs::perms before = fs::status(flicker.outOfReach).permissions();
+            fs::permissions(flicker.outOfReach, fs::perms::none);
             store.flush();
-            fs::permissions(flicker.outOfReach, fs::perms::owner_all);
+            fs::permissions(flicker.outOfReach, before);
             try {
                 flicker.otherCopy();
             } catch (const FolderInUse& refused) {
@@ -219,6 +221,7 @@ TEST_F(Progress, FolderThatCannotBeLookedAtForAMomentStaysHeld) {
             flickerThenStartAnother(), testing::ExitedWithCode(0),
             "^tolvane: cannot save " + (flicker.dataFolder / "progress.ini").string() + ": Permission denied\n$");
         EXPECT_EQ(contentsOf(flicker.landing), "1=8\n");
+        EXPECT_THAT(namesIn(flicker.dataFolder), ElementsAre("progress.ini")) << "nothing is set aside";
     }
 }
 
@@ -238,8 +241,14 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
         std::string foreign;
     };
     const Change changes[] = {
-        {"a stick put in late", [&] { fs::create_symlink(stick, file); },
+        {"another stick in place of the one that was read",
          [&] {
+             fs::create_directory(stick.parent_path());
+             std::ofstream(stick) << "9=0\n";
+             fs::create_symlink(stick, file);
+         },
+         [&] {
+             fs::remove_all(stick.parent_path());
              fs::create_directory(stick.parent_path());
              std::ofstream(stick) << "1=50\n9=40\n";
          },
@@ -258,7 +267,6 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
          otherChild, "1=30\n"},
         {"another program's new file", [&] { std::ofstream(file) << "9=0\n"; }, [&] { putInPlace(file, "1=20\n"); },
          file, "1=20\n"},
-        {"a file where there was none", [] {}, [&] { std::ofstream(file) << "1=5\n"; }, file, "1=5\n"},
         {"the file edited where it stands", [&] { std::ofstream(file) << "9=0\n"; },
          [&] { std::ofstream(file) << "1=45\n"; }, file, "1=45\n"},
     };
@@ -279,6 +287,53 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
         EXPECT_EQ(contentsOf(change.changed), "9=3\n") << "and the save lands there";
         EXPECT_EQ(said.all(), "tolvane: " + change.changed.string() + " was changed outside the game; it is kept as " +
                                   kept.string() + "\n");
+    }
+}
+
+TEST_F(Progress, FileThatTurnsUpBeforeTheGameHasReadOrWrittenOneIsPlayedOn) {
+    TempFolder elsewhere;
+    const fs::path stick = elsewhere.path / "stick" / "kids.txt";
+    const fs::path kept = file.string() + ".unsaved";
+    struct Arrival {
+        const char* what;
+        std::function<void()> beforeStart, whileRunning;
+        fs::path arrived;
+    };
+    const Arrival arrivals[] = {
+        {"a stick put in late", [&] { fs::create_symlink(stick, file); },
+         [&] {
+             fs::create_directory(stick.parent_path());
+             std::ofstream(stick) << "1=50\n9=40\n";
+         },
+         stick},
+        {"a backup copied in before the first save", [] {}, [&] { std::ofstream(file) << "1=50\n9=40\n"; }, file},
+        {"a file that could not be read at the start",
+         [&] {
+             std::ofstream(file) << "1=50\n9=40\n";
+             fs::permissions(file, fs::perms::none);
+         },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, file},
+    };
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.what);
+        for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
+        arrival.beforeStart();
+        const auto playThenSave = [&] {
+            actAsAPlayer();
+            Store store(folder.path);
+            store.set("9", store.get("9") + 2);
+            arrival.whileRunning();
+            store.flush();
+            store.set("9", store.get("9") + 1);
+            store.flush();
+            _exit(0);
+        };
+        EXPECT_EXIT(playThenSave(), testing::ExitedWithCode(0),
+                    "^tolvane: " + arrival.arrived.string() +
+                        " turned up; playing on from it, and keeping what was played before as " + kept.string() +
+                        "\n$");
+        EXPECT_EQ(contentsOf(arrival.arrived), "1=50\n9=41\n");
+        EXPECT_EQ(contentsOf(kept), "9=2\n");
     }
 }
 

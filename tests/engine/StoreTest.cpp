@@ -1,3 +1,4 @@
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,19 +27,42 @@ TEST_F(Progress, IsSavedAsPlainLinesAtTheLatestWhenTheProgramEnds) {
     EXPECT_THAT(namesIn(newFolder), ElementsAre("progress.ini"));
 }
 
-TEST_F(Progress, OfADamagedFileTheReadableLinesAreUsedAndEachOriginalIsKept) {
+TEST_F(Progress, OfADamagedFileTheReadableLinesAreUsedAndEachOriginalIsKeptOnce) {
     const std::string damaged[] = {
         "1=7\n9=3\n14=",
-        "1=7\n9=3",
         "\0\xff\x01=\x80\n1=7\n\x89PNG\0\0\n9=3\n"s,
         "1=7\r\n14=99999999999\r\n15=2x\r\n=4\r\n9=3\r\n",
     };
     int count = 0;
     for (const std::string& text : damaged) {
         std::ofstream(file, std::ios::binary) << text;
+        WhatIsSaid said;
         Store store(folder.path);
         EXPECT_EQ(contentsOf(file), "1=7\n9=3\n");
-        EXPECT_EQ(contentsOf(file.string() + ".damaged" + (++count > 1 ? std::to_string(count) : "")), text);
+        const std::string kept = file.string() + ".damaged" + (++count > 1 ? std::to_string(count) : "");
+        EXPECT_EQ(contentsOf(kept), text);
+        for (const int level : {8, 9}) {
+            store.set("1", level);
+            store.flush();
+        }
+        EXPECT_EQ(said.all(), "tolvane: " + file.string() +
+                                  " is damaged; using what can be read of it, and keeping it as " + kept + "\n");
+    }
+    EXPECT_EQ(namesIn(folder.path).size(), 1 + std::size(damaged));
+}
+
+TEST_F(Progress, WhatEditorsSaveIsReadWhole) {
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const std::string saved[] = {"9=4\n15=7", byteOrderMark + "9=4\n15=7\n", byteOrderMark + "9=4\r\n15=7"};
+    for (const std::string& text : saved) {
+        SCOPED_TRACE(text);
+        std::ofstream(file, std::ios::binary) << text;
+        WhatIsSaid said;
+        const Store store(folder.path);
+        EXPECT_EQ(store.get("9"), 4);
+        EXPECT_EQ(store.get("15"), 7);
+        EXPECT_EQ(said.all(), "");
+        EXPECT_THAT(namesIn(folder.path), ElementsAre("progress.ini"));
     }
 }
 
@@ -66,6 +90,7 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
         std::function<void()> beforeStart, breakSaving, repair;
         fs::path landing;
         std::string report;
+        std::function<void()> changeTheReason{};
     };
     const Breakage breakages[] = {
         {"a full disk", oldFile, [&] { fullDisk.emplace(); }, [&] { fullDisk.reset(); }, file,
@@ -81,6 +106,14 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
          cannotSave + "No such file or directory\n"},
         {"a link into a folder that is not there yet", [&] { fs::create_symlink(later, file); }, [] {},
          [&] { fs::create_directory(later.parent_path()); }, later, cannotSave + "No such file or directory\n"},
+        {"a link into a folder that another copy takes once it is there", [&] { fs::create_symlink(later, file); },
+         [] {}, [&] { otherCopy.reset(); }, later,
+         cannotSave + "No such file or directory\n" + cannotSave + "the game is already running with its progress in " +
+             later.parent_path().string() + "\n",
+         [&] {
+             fs::create_directory(later.parent_path());
+             otherCopy.emplace(later.parent_path());
+         }},
         {"a damaged original on a full disk, then deleted",
          [&] {
              std::ofstream(file) << "1=7\n9=";
@@ -112,6 +145,7 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
         breakage.breakSaving();
         const std::string before = contentsOf(breakage.landing);
         store.flush();
+        if (breakage.changeTheReason) breakage.changeTheReason();
         store.advance(5);
         EXPECT_EQ(contentsOf(breakage.landing), before) << "nothing is written there";
         for (const fs::path& where : {folder.path, breakage.landing.parent_path()})
@@ -133,12 +167,39 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
     return files;
 }
 
-TEST_F(Progress, WhatIsNoFileThatCanBeReadIsSetAsideUnreadAndSavingWorks) {
+/// Waits until the process is held up in opening a file, as a writer is until somebody opens the pipe for reading.
+void waitUntilOpening(pid_t process) {
+    const std::string call = "/proc/" + std::to_string(process) + "/syscall";
+    while (!contentsOf(call).starts_with(std::to_string(SYS_openat) + " ")) sched_yield();
+}
+
+/// What a program that waits to write into the pipe, from before it was set aside, writes once somebody reads it.
+std::string whatTheWriterSends(const fs::path& pipe) {
+    const int in = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    fcntl(in, F_SETFL, 0);
+    char words[64];
+    const ssize_t size = read(in, words, sizeof words);
+    close(in);
+    return {words, size_t(std::max<ssize_t>(size, 0))};
+}
+
+TEST_F(Progress, WhatIsCertainlyNoProgressFileIsSetAsideAndSavingWorks) {
     const fs::path damaged = file.string() + ".damaged";
     TempFolder elsewhere;
     std::ofstream(damaged) << "older";
+    pid_t writer = -1;
     const std::pair<fs::file_type, std::function<void()>> plantings[] = {
-        {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {fs::file_type::fifo,
+         [&] {
+             ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+             writer = fork();
+             if (writer == 0) {
+                 alarm(20);
+                 const int out = open(file.c_str(), O_WRONLY);
+                 _exit(write(out, "waiting", 7) == 7 ? 0 : 1);
+             }
+             waitUntilOpening(writer);
+         }},
         {fs::file_type::socket,
          [&] {
              sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
@@ -148,11 +209,6 @@ TEST_F(Progress, WhatIsNoFileThatCanBeReadIsSetAsideUnreadAndSavingWorks) {
              close(listener);
          }},
         {fs::file_type::directory, [&] { fs::create_directories(file / "something"); }},
-        {fs::file_type::regular,
-         [&] {
-             std::ofstream(file) << "9=1\n";
-             fs::permissions(file, fs::perms::none);
-         }},
         {fs::file_type::symlink, [&] { fs::create_symlink("/dev/null", file); }},
         {fs::file_type::symlink, [&] { fs::create_symlink(file.filename(), file); }},
         // A folder on the way that leads to itself.
@@ -196,8 +252,12 @@ TEST_F(Progress, WhatIsNoFileThatCanBeReadIsSetAsideUnreadAndSavingWorks) {
         EXPECT_EQ(contentsOf(file), "9=3\n");
         EXPECT_EQ(fs::symlink_status(setAside).type(), type);
         EXPECT_EQ(filesIn(elsewhere.path), linkedTo) << "where the links lead is left as it was";
+        if (type == fs::file_type::fifo) {
+            EXPECT_EQ(whatTheWriterSends(setAside), "waiting") << "it was never opened";
+        }
         fs::remove(file);
     }
+    waitpid(writer, nullptr, 0);
     EXPECT_EQ(contentsOf(damaged), "older");
 }
 
@@ -257,6 +317,42 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         EXPECT_EQ(saved.st_gid, group);
         EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
         EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
+    }
+    umask(maskBefore);
+}
+
+TEST_F(Progress, CopiesAndSavesHaveTheModeAndOwnerOfTheFileEvenWhereTheModeCannotBeSet) {
+    const mode_t maskBefore = umask(022);
+    const bool isRoot = geteuid() == 0;
+    const uid_t player = isRoot ? 65534 : geteuid();
+    const gid_t group = isRoot ? 65534 : anotherGroupOfMine();
+    // A mode that the mask would narrow shows it set exactly. Where it cannot be set, as on some sticks, root without
+    // the power over other accounts' files stands in; the file is then made no more open than the one it copies.
+    const std::pair<mode_t, bool> modes[] = {{0660, true}, {0600, false}};
+    for (const auto& [mode, canSetTheMode] : modes) {
+        if (!canSetTheMode && !isRoot) continue;
+        SCOPED_TRACE(mode);
+        emptyFolder(folder.path);
+        std::ofstream(file) << "1=7\n9=";
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        ASSERT_EQ(chown(file.c_str(), player, group), 0);
+        const auto keepBothAndSave = [&, canSetTheMode = canSetTheMode] {
+            if (!canSetTheMode) giveUp({CAP_FOWNER});
+            Store store(folder.path);
+            std::ofstream(file) << "1=45\n";
+            store.set("9", 1);
+            store.flush();
+            _exit(0);
+        };
+        EXPECT_EXIT(keepBothAndSave(), testing::ExitedWithCode(0), "damaged.*\n.*changed outside the game");
+        EXPECT_EQ(contentsOf(file), "1=7\n9=1\n");
+        for (const fs::path& made : {file, fs::path(file.string() + ".damaged"), fs::path(file.string() + ".found")}) {
+            struct stat status {};
+            ASSERT_EQ(stat(made.c_str(), &status), 0) << made;
+            EXPECT_EQ(status.st_mode & 0777, mode) << made;
+            EXPECT_EQ(status.st_uid, player) << made;
+            EXPECT_EQ(status.st_gid, group) << made;
+        }
     }
     umask(maskBefore);
 }
