@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "support/GameTest.h"
 
@@ -15,9 +16,12 @@ namespace support {
 
 namespace fs = std::filesystem;
 
+/// What can be read of the file: nothing where there is none.
 inline std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
 }
 
 inline std::vector<std::string> namesIn(const fs::path& folder) {

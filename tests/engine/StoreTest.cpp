@@ -106,6 +106,9 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
          cannotSave + "No such file or directory\n"},
         {"a link into a folder that is not there yet", [&] { fs::create_symlink(later, file); }, [] {},
          [&] { fs::create_directory(later.parent_path()); }, later, cannotSave + "No such file or directory\n"},
+        // A read at the start of this file fails with an I/O error, as on a share that has gone away.
+        {"a file that cannot be read", [&] { fs::create_symlink("/proc/self/mem", file); }, [] {},
+         [&] { fs::remove(file); }, file, cannotSave + "Input/output error\n"},
         {"a link into a folder that another copy takes once it is there", [&] { fs::create_symlink(later, file); },
          [] {}, [&] { otherCopy.reset(); }, later,
          cannotSave + "No such file or directory\n" + cannotSave + "the game is already running with its progress in " +
