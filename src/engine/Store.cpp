@@ -123,8 +123,8 @@ bool Store::readLine(std::string_view line) {
 }
 
 /// Each save looks anew where the progress lives, since the player may move, link or delete it while the game runs.
-/// It finds the progress, sets aside what is in the way, plays on from a file that turned up, keeps what the save would
-/// lose, and replaces the file.
+/// It finds the progress, sets aside what is in the way, or plays on from a file that turned up; keeps what the save
+/// would lose, and replaces the file.
 void Store::save() {
     Destination there = findTheProgress();
     if (there.found == Found::other) {
@@ -132,7 +132,7 @@ void Store::save() {
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
-    if (there.file && !ownContents) playOnFrom(there);
+    if (there.file && !ownContents) return playOnFrom(there);
     keepWhatTheSaveWouldLose(there);
     const std::string text = contents();
     replaceFile(there.endFolder, there.endPath.filename(), text, there.file);
@@ -147,7 +147,7 @@ void Store::setAsideWhatIsInTheWay(const Destination& there) {
 }
 
 /// Until this run has read or written a progress file, one that turns up (a disk put in late, a backup copied in) is
-/// read as the start would have read it. What was played until then is kept beside progress.ini.
+/// read as the start reads it, and not yet replaced. What was played until then is kept beside progress.ini.
 void Store::playOnFrom(const Destination& there) {
     const std::string kept = keepCopy(there.startFolder, kFileName + ".unsaved",
                                       {contents(), there.file->permissions, there.file->owner, there.file->group});

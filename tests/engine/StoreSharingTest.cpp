@@ -294,6 +294,8 @@ TEST_F(Progress, FileThatTurnsUpBeforeTheGameHasReadOrWrittenOneIsPlayedOn) {
     TempFolder elsewhere;
     const fs::path stick = elsewhere.path / "stick" / "kids.txt";
     const fs::path kept = file.string() + ".unsaved";
+    // As written on another system: a save at once would make it over in the game's own form.
+    const std::string progress = "9=40\r\n1=50\r\n";
     struct Arrival {
         const char* what;
         std::function<void()> beforeStart, whileRunning;
@@ -303,13 +305,13 @@ TEST_F(Progress, FileThatTurnsUpBeforeTheGameHasReadOrWrittenOneIsPlayedOn) {
         {"a stick put in late", [&] { fs::create_symlink(stick, file); },
          [&] {
              fs::create_directory(stick.parent_path());
-             std::ofstream(stick) << "1=50\n9=40\n";
+             std::ofstream(stick) << progress;
          },
          stick},
-        {"a backup copied in before the first save", [] {}, [&] { std::ofstream(file) << "1=50\n9=40\n"; }, file},
+        {"a backup copied in before the first save", [] {}, [&] { std::ofstream(file) << progress; }, file},
         {"a file that could not be read at the start",
          [&] {
-             std::ofstream(file) << "1=50\n9=40\n";
+             std::ofstream(file) << progress;
              fs::permissions(file, fs::perms::none);
          },
          [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, file},
@@ -324,9 +326,10 @@ TEST_F(Progress, FileThatTurnsUpBeforeTheGameHasReadOrWrittenOneIsPlayedOn) {
             store.set("9", store.get("9") + 2);
             arrival.whileRunning();
             store.flush();
+            const bool isLeftUntilTheNextSave = contentsOf(arrival.arrived) == progress;
             store.set("9", store.get("9") + 1);
             store.flush();
-            _exit(0);
+            _exit(isLeftUntilTheNextSave ? 0 : 1);
         };
         EXPECT_EXIT(playThenSave(), testing::ExitedWithCode(0),
                     "^tolvane: " + arrival.arrived.string() +
