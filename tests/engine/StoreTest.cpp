@@ -264,12 +264,19 @@ TEST_F(Progress, WhatIsCertainlyNoProgressFileIsSetAsideAndSavingWorks) {
     EXPECT_EQ(contentsOf(damaged), "older");
 }
 
-/// A group of this user's other than the one that a new file gets, where there is one.
-gid_t anotherGroupOfMine() {
+struct Owner {
+    uid_t user;
+    gid_t group;
+};
+
+/// An owner other than the one that a new file gets, as far as this process may give a file away. Root may save a
+/// player's progress; anyone else keeps the owner where they can: a group of their own other than the first, if any.
+Owner anotherOwner() {
+    if (geteuid() == 0) return {65534, 65534};
     std::vector<gid_t> groups(size_t(std::max(getgroups(0, nullptr), 0)));
     groups.resize(size_t(std::max(getgroups(int(groups.size()), groups.data()), 0)));
     const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != getegid(); });
-    return other == groups.end() ? getegid() : *other;
+    return {geteuid(), other == groups.end() ? getegid() : *other};
 }
 
 TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
@@ -282,11 +289,9 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
     fs::permissions(target, mineAndTheGroups);
     const mode_t maskBefore = umask(022);
-    // Root may save a player's progress. Anyone else keeps the owner where they can: the group.
     const bool isRoot = geteuid() == 0;
-    const uid_t player = isRoot ? 65534 : geteuid();
-    const gid_t group = isRoot ? 65534 : anotherGroupOfMine();
-    ASSERT_EQ(chown(target.c_str(), player, group), 0);
+    const Owner player = anotherOwner();
+    ASSERT_EQ(chown(target.c_str(), player.user, player.group), 0);
     const fs::path hop = folder.path / "hop";
     fs::create_symlink(target, hop);
     // As many links as the system follows.
@@ -316,8 +321,8 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
         EXPECT_EQ(fs::status(target).permissions(), mineAndTheGroups);
         struct stat saved {};
         EXPECT_EQ(stat(target.c_str(), &saved), 0);
-        EXPECT_EQ(saved.st_uid, player);
-        EXPECT_EQ(saved.st_gid, group);
+        EXPECT_EQ(saved.st_uid, player.user);
+        EXPECT_EQ(saved.st_gid, player.group);
         EXPECT_THAT(namesIn(target.parent_path()), ElementsAre("progress.ini"));
         EXPECT_THAT(namesIn(folder.path), ElementsAre("hop", "progress.ini"));
     }
@@ -327,8 +332,7 @@ TEST_F(Progress, LinkedFileStaysALinkAndItsTargetTakesTheSaves) {
 TEST_F(Progress, CopiesAndSavesHaveTheModeAndOwnerOfTheFileEvenWhereTheModeCannotBeSet) {
     const mode_t maskBefore = umask(022);
     const bool isRoot = geteuid() == 0;
-    const uid_t player = isRoot ? 65534 : geteuid();
-    const gid_t group = isRoot ? 65534 : anotherGroupOfMine();
+    const Owner player = anotherOwner();
     // A mode that the mask would narrow shows it set exactly. Where it cannot be set, as on some sticks, root without
     // the power over other accounts' files stands in; the file is then made no more open than the one it copies.
     const std::pair<mode_t, bool> modes[] = {{0660, true}, {0600, false}};
@@ -338,7 +342,7 @@ TEST_F(Progress, CopiesAndSavesHaveTheModeAndOwnerOfTheFileEvenWhereTheModeCanno
         emptyFolder(folder.path);
         std::ofstream(file) << "1=7\n9=";
         ASSERT_EQ(chmod(file.c_str(), mode), 0);
-        ASSERT_EQ(chown(file.c_str(), player, group), 0);
+        ASSERT_EQ(chown(file.c_str(), player.user, player.group), 0);
         const auto keepBothAndSave = [&, canSetTheMode = canSetTheMode] {
             if (!canSetTheMode) giveUp({CAP_FOWNER});
             Store store(folder.path);
@@ -353,8 +357,8 @@ TEST_F(Progress, CopiesAndSavesHaveTheModeAndOwnerOfTheFileEvenWhereTheModeCanno
             struct stat status {};
             ASSERT_EQ(stat(made.c_str(), &status), 0) << made;
             EXPECT_EQ(status.st_mode & 0777, mode) << made;
-            EXPECT_EQ(status.st_uid, player) << made;
-            EXPECT_EQ(status.st_gid, group) << made;
+            EXPECT_EQ(status.st_uid, player.user) << made;
+            EXPECT_EQ(status.st_gid, player.group) << made;
         }
     }
     umask(maskBefore);
