@@ -39,13 +39,6 @@ Descriptor openAt(const Descriptor& folder, const fs::path& name, int flags, mod
     return Descriptor(::openat(folder.get(), name.c_str(), flags | O_CLOEXEC, mode));
 }
 
-/// Empty where the link cannot be read, since no link leads to an empty name.
-fs::path readLink(const Descriptor& folder, const fs::path& name) {
-    char target[PATH_MAX];
-    const ssize_t size = ::readlinkat(folder.get(), name.c_str(), target, sizeof target);
-    return size < 0 ? fs::path() : fs::path(std::string(target, size_t(size)));
-}
-
 std::string numbered(const std::string& name, int number) {
     return number == 1 ? name : name + std::to_string(number);
 }
@@ -75,15 +68,22 @@ void writeAll(const Descriptor& out, std::string_view bytes) {
 class NewFile {
 public:
     /// Takes the first free name of the row: one taken by anything at all is passed over, so nothing planted there is
-    /// written through or stops the write. Made with the permissions of the file that it copies or replaces, it is
-    /// never more open than that, even where they cannot be set exactly later.
+    /// written through or stops the write. Made with the permissions of `like`, the file that it copies or replaces, it
+    /// is never more open than that, even where they cannot be set exactly later.
     template <class NameFor>
-    NewFile(const Descriptor& folder, NameFor nameFor, mode_t permissions) : folder(folder) {
+    NewFile(const Descriptor& folder, NameFor nameFor, const std::optional<PlainFile>& like) : folder(folder) {
         for (int attempt = 1; !out; ++attempt) {
             name = nameFor(attempt);
-            out = openAt(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
+            out =
+                openAt(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, like ? like->permissions : kNewFileMode);
             if (!out && errno != EEXIST) throwLastError();
         }
+        if (!like) return;
+        // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
+        if (::fchown(out.get(), like->owner, like->group) != 0) (void)::fchown(out.get(), uid_t(-1), like->group);
+        // Set exactly, since the program's mask may have taken some permissions away when the file was made. A file
+        // system that keeps no permissions may refuse, and that need not stop the save.
+        (void)::fchmod(out.get(), like->permissions);
     }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -91,14 +91,7 @@ public:
         if (!isKept) removeUnlessFolder(folder, name);
     }
 
-    void write(std::string_view contents, const std::optional<PlainFile>& like) {
-        if (like) {
-            // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
-            if (::fchown(out.get(), like->owner, like->group) != 0) (void)::fchown(out.get(), uid_t(-1), like->group);
-            // Set exactly, since the program's mask may have taken some permissions away when the file was made. A
-            // file system that keeps no permissions may refuse, and that need not stop the save.
-            (void)::fchmod(out.get(), like->permissions);
-        }
+    void write(std::string_view contents) {
         writeAll(out, contents);
         if (::fsync(out.get()) != 0) throwLastError();
     }
@@ -120,10 +113,16 @@ private:
     bool isKept = false;
 };
 
-/// What could not be looked at or read now, as errno says: nothing is known of it.
+/// What could not be looked at now, as errno says: nothing is known of it.
 Found outOfReach(Destination& there) {
     there.error = {errno, std::generic_category()};
     return Found::nothing;
+}
+
+/// A plain file that could not be opened or read now, as errno says. Its folder is known all the same.
+Found unreadable(Destination& there) {
+    outOfReach(there);
+    return Found::plainFile;
 }
 
 /// Reads the plain file that the look found, opened once, without following a link and without waiting, so that
@@ -132,13 +131,13 @@ Found readPlainFile(Destination& there, size_t mostBytes) {
     const Descriptor in =
         openAt(there.endFolder, there.endPath.filename(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     struct stat found {};
-    if (!in) return errno == ENOENT ? Found::nothing : outOfReach(there);
-    if (::fstat(in.get(), &found) != 0) return outOfReach(there);
+    if (!in) return errno == ENOENT ? Found::nothing : unreadable(there);
+    if (::fstat(in.get(), &found) != 0) return unreadable(there);
     if (!S_ISREG(found.st_mode)) return Found::other;
     std::string contents;
     char block[4096];
     for (ssize_t count; (count = ::read(in.get(), block, sizeof block)) != 0;) {
-        if (count < 0 && errno != EINTR) return outOfReach(there);
+        if (count < 0 && errno != EINTR) return unreadable(there);
         if (count > 0) contents.append(block, size_t(count));
         if (contents.size() > mostBytes) return Found::other;
     }
@@ -160,8 +159,10 @@ Found followFrom(Destination& there, size_t mostBytes) {
         if (S_ISREG(found.st_mode)) return readPlainFile(there, mostBytes);
         // Anything else is never opened: a program waiting to write into a pipe would be let go, and lose its words.
         if (!S_ISLNK(found.st_mode)) return Found::other;
-        const fs::path target = readLink(there.endFolder, name);
-        if (target.empty()) return outOfReach(there);
+        char link[PATH_MAX];
+        const ssize_t size = ::readlinkat(there.endFolder.get(), name.c_str(), link, sizeof link);
+        if (size < 0) return outOfReach(there);
+        const fs::path target(link, link + size);
         if (links == kMostLinksFollowed || target.filename().empty()) return Found::other;
         if (target.has_parent_path()) {
             // The system takes each step of the way, so a `..` behind a missing folder leads nowhere, as it should.
@@ -188,17 +189,23 @@ FileId idOf(const Descriptor& open) {
 Destination followLinks(const fs::path& folder, const std::string& name, size_t mostBytes) {
     Destination there;
     there.endPath = folder / name;
-    there.startFolder = Descriptor(::open(folder.c_str(), kFolderFlags | O_CLOEXEC));
+    there.startFolder = openFolder(folder);
+    // The folder's own look at itself fails where it may not be looked through, which names the reason.
     if (there.startFolder) there.endFolder = openAt(there.startFolder, ".", kFolderFlags);
-    there.found = there.startFolder ? followFrom(there, mostBytes) : outOfReach(there);
-    if (there.error || there.found == Found::other) there.endFolder = {};
+    there.found = there.endFolder ? followFrom(there, mostBytes) : outOfReach(there);
+    if (there.found == Found::other || (there.error && there.found == Found::nothing)) there.endFolder = {};
     return there;
 }
 
-std::string keepCopy(const Descriptor& folder, const std::string& name, const PlainFile& like) {
+Descriptor openFolder(const fs::path& folder) {
+    return Descriptor(::open(folder.c_str(), kFolderFlags | O_CLOEXEC));
+}
+
+std::string keepCopy(const Descriptor& folder, const std::string& name, std::string_view contents,
+                     const std::optional<PlainFile>& like) {
     NewFile copy(
-        folder, [&](int attempt) { return numbered(name, attempt); }, like.permissions);
-    copy.write(like.contents, like);
+        folder, [&](int attempt) { return numbered(name, attempt); }, like);
+    copy.write(contents);
     return copy.keep();
 }
 
@@ -215,8 +222,8 @@ std::string moveAside(const Descriptor& folder, const std::string& name, const s
 void replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
                  const std::optional<PlainFile>& old) {
     NewFile draft(
-        folder, [](int) { return draftName(); }, old ? old->permissions : kNewFileMode);
-    draft.write(contents, old);
+        folder, [](int) { return draftName(); }, old);
+    draft.write(contents);
     draft.renameTo(name);
     // Now the file is saved. A folder that cannot be synced only leaves it less sure to outlast a power cut.
     if (const Descriptor readable = openAt(folder, ".", O_RDONLY | O_DIRECTORY)) ::fsync(readable.get());

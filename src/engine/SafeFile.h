@@ -50,12 +50,14 @@ struct PlainFile {
 /// Where a write to a name lands: at the end of the chain of links that starts there, followed as the system follows
 /// it. People who keep their progress elsewhere link it in, and expect the link to stay.
 struct Destination {
-    /// Other is certainly no progress file: a folder, a pipe, a socket, a device, links without end, or too large.
+    /// Other is certainly no progress file: a folder, a pipe, a socket, a device, links without end, a link that ends
+    /// in a slash, or too large.
     enum class Found { nothing, plainFile, other };
 
     Found found = Found::nothing;
     std::optional<PlainFile> file;
-    /// Why the way or the file could not be looked at or read now, if so. Then nothing is known of what is there.
+    /// Why the way or the file could not be looked at or read now, if so. Where a plain file was found all the same,
+    /// only the file could not be opened or read; otherwise nothing is known of what is there.
     std::error_code error;
     /// The folder of the name itself, closed where it cannot be reached; and the one where the file lives or will live,
     /// closed where that is not known or something is in the way.
@@ -69,11 +71,15 @@ struct Destination {
 /// else at the end is never opened.
 Destination followLinks(const std::filesystem::path& folder, const std::string& name, size_t mostBytes);
 
-/// Writes a new file under the first free name of `name`, `name2`, `name3`… in the folder, with the permissions of
-/// `like`, and its owner where the system lets the game give a file away, and returns the name that it took. Nothing
-/// that stands at a name is written through. Throws a std::system_error, and takes the new file away again, where it
-/// cannot be written whole.
-std::string keepCopy(const Descriptor& folder, const std::string& name, const PlainFile& like);
+/// The folder, for reaching the names in it; closed where it cannot be reached, as errno then says.
+Descriptor openFolder(const std::filesystem::path& folder);
+
+/// Writes the contents to a new file under the first free name of `name`, `name2`, `name3`… in the folder, with the
+/// permissions of `like`, and its owner where the system lets the game give a file away, or as any new file where there
+/// is none; and returns the name that it took. Nothing that stands at a name is written through. Throws a
+/// std::system_error, and takes the new file away again, where it cannot be written whole.
+std::string keepCopy(const Descriptor& folder, const std::string& name, std::string_view contents,
+                     const std::optional<PlainFile>& like);
 
 /// Renames what stands at the name to the first free name of `to`, `to2`…, and returns the name that it took. Throws a
 /// std::system_error where it cannot.

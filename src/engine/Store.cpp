@@ -21,23 +21,42 @@ constexpr size_t kMostBytesRead = 1 << 20;
 const std::string kEarlierDraftName = "progress.ini.new";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; // Some editors begin a file with it.
 
+/// Without the spaces and tabs round it, which people put round the `=`, and a line's end as another system writes it.
+std::string_view trimmed(std::string_view text) {
+    const size_t start = std::min(text.find_first_not_of(" \t\r"), text.size());
+    return text.substr(start, text.find_last_not_of(" \t\r") + 1 - start);
+}
+
 bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-/// What cannot be looked at or read now, be it a folder on the way or the file, may hide anything.
-bool isKnownWhereItLeads(const std::error_code& error) {
-    return !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+/// The way leads nowhere now: a folder on it, or the file, is missing.
+bool isCertainlyNotThere(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+/// Where the file lives is known, or it is certainly not there, unless a folder on the way, or a link, cannot be looked
+/// at or read now: that may hide anything. A file that only cannot be opened or read lives in a known folder.
+bool isKnownWhereItLeads(const Destination& there) {
+    return !there.error || there.endFolder || isCertainlyNotThere(there.error);
 }
 
 } // namespace
 
 Store::Store(const fs::path& folder) : folder(folder), file(folder / kFileName) {
     const Destination there = findTheProgress();
+    if (there.error && there.found == Found::plainFile)
+        reportProblem("cannot read " + there.endPath.string() + ": " + there.error.message());
     load(there);
     if (!damagedOriginal && there.found != Found::other) return;
     timeUntilSave = 0; // What is damaged or in the way is kept beside progress.ini at once.
     flush();
+}
+
+Store::~Store() {
+    flush();
+    if (timeUntilSave) keepWhatWasPlayed();
 }
 
 int Store::get(const std::string& key) const {
@@ -69,13 +88,18 @@ void Store::flush() {
 
 /// Makes the folder again if it has gone, follows the file's links, and holds the folder and the one where the file
 /// lives. While the store cannot tell where the links lead, it keeps every folder that it holds, so that no other copy
-/// slips in meanwhile.
+/// slips in meanwhile, and the disk that it uses.
 Destination Store::findTheProgress() {
     // The folder at a link's end is not made: it may be on a disk that is not in yet.
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     Destination there = followLinks(folder, kFileName, kMostBytesRead);
-    if (isKnownWhereItLeads(there.error)) held.letGoOfAllBut({&there.startFolder, &there.endFolder});
+    isOutOfReach = there.error && !isCertainlyNotThere(there.error);
+    if (isKnownWhereItLeads(there)) {
+        held.letGoOfAllBut({&there.startFolder, &there.endFolder});
+        // A disk that is out of view may come back as another one under the same number.
+        if (idOf(there.endFolder).device != diskInUse) diskInUse.reset();
+    }
     hold(there.startFolder, folder);
     hold(there.endFolder, there.endPath.parent_path());
     return there;
@@ -90,15 +114,16 @@ void Store::hold(const Descriptor& at, const fs::path& path) {
         clearDrafts(at);
         if (path == folder) removeUnlessFolder(at, kEarlierDraftName);
     } catch (const std::system_error& error) {
-        if (hasSaidFolderIsUnheld) return;
-        reportProblem("cannot keep " + path.string() + " to this copy of the game: " + error.code().message());
-        hasSaidFolderIsUnheld = true;
+        const std::string problem =
+            "cannot keep " + path.string() + " to this copy of the game: " + error.code().message();
+        if (unheldSaid.insert(problem).second) reportProblem(problem);
     }
 }
 
 void Store::load(const Destination& there) {
     if (!there.file) return;
     ownContents = there.file->contents;
+    diskInUse = idOf(there.endFolder).device;
     std::string_view text = there.file->contents;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     bool isWhole = true;
@@ -109,16 +134,18 @@ void Store::load(const Destination& there) {
 }
 
 bool Store::readLine(std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = trimmed(line);
     if (line.empty()) return true;
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos || !isKey(line.substr(0, equals))) return false;
+    if (equals == std::string_view::npos) return false;
+    const std::string_view key = trimmed(line.substr(0, equals));
+    const std::string_view number = trimmed(line.substr(equals + 1));
 
     int value = 0;
-    const char* const end = line.data() + line.size();
-    const auto [stop, error] = std::from_chars(line.data() + equals + 1, end, value);
-    if (error != std::errc() || stop != end) return false;
-    values[std::string(line.substr(0, equals))] = value;
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (!isKey(key) || error != std::errc() || stop != end) return false;
+    values[std::string(key)] = value;
     return true;
 }
 
@@ -126,17 +153,19 @@ bool Store::readLine(std::string_view line) {
 /// It finds the progress, sets aside what is in the way, or plays on from a file that turned up; keeps what the save
 /// would lose, and replaces the file.
 void Store::save() {
+    const bool couldNotBeRead = isOutOfReach;
     Destination there = findTheProgress();
     if (there.found == Found::other) {
         setAsideWhatIsInTheWay(there);
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
-    if (there.file && !ownContents) return playOnFrom(there);
+    if (there.file && there.file->contents != ownContents && !diskInUse) return playOnFrom(there, couldNotBeRead);
     keepWhatTheSaveWouldLose(there);
     const std::string text = contents();
     replaceFile(there.endFolder, there.endPath.filename(), text, there.file);
     ownContents = text;
+    diskInUse = idOf(there.endFolder).device;
 }
 
 /// The name itself is moved, be it what is in the way or the first link to it, so that nothing at a link's end is
@@ -146,13 +175,14 @@ void Store::setAsideWhatIsInTheWay(const Destination& there) {
     reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
 }
 
-/// Until this run has read or written a progress file, one that turns up (a disk put in late, a backup copied in) is
-/// read as the start reads it, and not yet replaced. What was played until then is kept beside progress.ini.
-void Store::playOnFrom(const Destination& there) {
-    const std::string kept = keepCopy(there.startFolder, kFileName + ".unsaved",
-                                      {contents(), there.file->permissions, there.file->owner, there.file->group});
-    reportProblem(there.endPath.string() + " turned up; playing on from it, and keeping what was played before as " +
-                  (folder / kept).string());
+/// A progress file that this run has neither read nor written on its disk, since the disk came into view, turns up: a
+/// disk put in late or in place of another, a backup copied in before the first save, or a file that could not be read
+/// until now. It is read as the start reads it, and not yet replaced. What was played until then is kept beside
+/// progress.ini.
+void Store::playOnFrom(const Destination& there, bool couldNotBeRead) {
+    const std::string kept = keepCopy(there.startFolder, kFileName + ".unsaved", contents(), there.file);
+    reportProblem(there.endPath.string() + (couldNotBeRead ? " can be read now" : " turned up") +
+                  "; playing on from it, and keeping what was played before as " + (folder / kept).string());
     values.clear();
     load(there);
 }
@@ -162,16 +192,31 @@ void Store::playOnFrom(const Destination& there) {
 /// this run last read or wrote loses nothing, even where some program has put a copy of it in place.
 void Store::keepWhatTheSaveWouldLose(const Destination& there) {
     if (damagedOriginal) {
-        const std::string kept = keepCopy(there.startFolder, kFileName + ".damaged", *damagedOriginal);
+        const std::string kept =
+            keepCopy(there.startFolder, kFileName + ".damaged", damagedOriginal->contents, damagedOriginal);
         reportProblem(file.string() + " is damaged; using what can be read of it, and keeping it as " +
                       (folder / kept).string());
         damagedOriginal.reset();
     }
     if (there.file && there.file->contents != ownContents) {
-        const std::string kept = keepCopy(there.startFolder, kFileName + ".found", *there.file);
+        const std::string kept = keepCopy(there.startFolder, kFileName + ".found", there.file->contents, there.file);
         reportProblem(there.endPath.string() + " was changed outside the game; it is kept as " +
                       (folder / kept).string());
         ownContents = there.file->contents;
+    }
+}
+
+/// The game closes while its last save has not landed. The data folder may still be written, even where the file or
+/// the disk that it links to cannot.
+void Store::keepWhatWasPlayed() {
+    try {
+        const Descriptor here = openFolder(folder);
+        if (!here) throw std::system_error(errno, std::generic_category());
+        const std::string kept = keepCopy(here, kFileName + ".unsaved", contents(), std::nullopt);
+        reportProblem("what was played could not be saved; it is kept as " + (folder / kept).string());
+    } catch (const std::system_error& failure) {
+        reportProblem("what was played could not be saved, nor kept in " + folder.string() + ": " +
+                      failure.code().message());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Action.h"
@@ -13,8 +14,10 @@ namespace engine {
 
 /// The player's progress: whole numbers by key, in a file of `key=value` lines. The file is replaced in one step, so it
 /// always holds either the old progress or the new, and only one copy of the game at a time keeps it, wherever its
-/// folder can be held. A file that the store did not read or write is kept beside progress.ini before it is replaced,
-/// though a write landing between a save's read and its rename is lost. Once started, no failure ever stops the game.
+/// folders can be held: not where the data folder, or the way to the file, cannot be reached as a copy starts. A file
+/// that the store did not read or write is kept beside progress.ini before it is replaced, though a write landing
+/// between a save's read and its rename is lost; and what was played is kept there where the last save cannot land.
+/// Once started, no failure ever stops the game.
 class Store {
 public:
     /// Reads what can be read of the folder's file. Throws FolderInUse if another copy of the game keeps its progress
@@ -22,12 +25,14 @@ public:
     explicit Store(const std::filesystem::path& folder);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
-    ~Store() { flush(); }
+    /// Saves, or keeps what was played beside progress.ini where the save cannot land.
+    ~Store();
 
     /// 0 for a key that was never written.
     int get(const std::string& key) const;
     void set(const std::string& key, int value);
-    /// Saves now, if anything has changed, in one write. A failure is reported once and tried again later.
+    /// Saves now, if anything has changed, in one write. A failure is reported once for each reason, and tried again
+    /// later.
     void flush();
     /// Saves a write that no flush has followed, once it has waited long enough.
     void advance(Seconds time);
@@ -36,11 +41,12 @@ private:
     Destination findTheProgress();
     void hold(const Descriptor& folder, const std::filesystem::path& path);
     void load(const Destination& there);
-    void playOnFrom(const Destination& there);
+    void playOnFrom(const Destination& there, bool couldNotBeRead);
     bool readLine(std::string_view line);
     void save();
     void setAsideWhatIsInTheWay(const Destination& there);
     void keepWhatTheSaveWouldLose(const Destination& there);
+    void keepWhatWasPlayed();
     std::string contents() const;
 
     std::filesystem::path folder;
@@ -53,9 +59,15 @@ private:
     std::optional<PlainFile> damagedOriginal;
     /// What this run last read or wrote. A file that holds anything else is kept before it is replaced.
     std::optional<std::string> ownContents;
+    /// The disk where this run last read or wrote the file, while every look that can tell finds the file's folder on
+    /// it. A file elsewhere that holds anything but ownContents turns up.
+    std::optional<dev_t> diskInUse;
+    /// Whether the last look could not reach the progress, though it may be there.
+    bool isOutOfReach = false;
     /// Why the last save failed, said once; empty while saves land.
     std::string lastFailure;
-    bool hasSaidFolderIsUnheld = false;
+    /// Each folder that cannot be held, with its reason, is said once.
+    std::set<std::string> unheldSaid;
 };
 
 } // namespace engine

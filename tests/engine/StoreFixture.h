@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -59,14 +61,24 @@ inline void actAsAPlayer() {
     giveUp({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH});
 }
 
-inline void emptyFolder(const fs::path& folder) {
-    for (const std::string& name : namesIn(folder)) fs::remove_all(folder / name);
+/// Puts this process where it may put in disks and pull them out, unseen by any other process: false where it may not.
+inline bool canPutInDisks() {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-inline int occurrences(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-    return count;
+/// A new and empty disk at the folder, over what it held. Each has a number of its own while the disks before it are
+/// in use.
+inline void putInADisk(const fs::path& at) {
+    if (mount("stick", at.c_str(), "tmpfs", 0, nullptr) != 0) throw std::system_error(errno, std::generic_category());
+}
+
+/// As a disk is pulled out while something on it is still in use.
+inline void pullOut(const fs::path& at) {
+    umount2(at.c_str(), MNT_DETACH);
+}
+
+inline void emptyFolder(const fs::path& folder) {
+    for (const std::string& name : namesIn(folder)) fs::remove_all(folder / name);
 }
 
 /// Collects what is said on stderr through a pipe, which a full disk cannot stop.

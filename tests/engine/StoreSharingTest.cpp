@@ -140,12 +140,20 @@ TEST_F(Progress, IsKeptToOneCopyHoweverItIsReached) {
     EXPECT_THAT([&] { Store{secondFolder.path}; }, ThrowsMessage<FolderInUse>(inUse + elsewhere.path.string()));
     EXPECT_EQ(contentsOf(draft), "being written") << "a copy that is turned away clears nothing";
 
-    // A folder that the links no longer lead to is let go at the next save.
-    fs::remove(file);
-    fs::create_symlink("mine.ini", file);
-    first.set("1", 8);
-    first.flush();
-    EXPECT_NO_THROW(Store{secondFolder.path});
+    // A folder that the links no longer lead to is let go at the next save, even one that fails where the file is
+    // certainly not there: on a stick that is out, or behind a file.
+    const WhatIsSaid failures;
+    for (const fs::path& target :
+         {elsewhere.path / "out" / "progress.ini", shared / "progress.ini", fs::path("mine.ini")}) {
+        SCOPED_TRACE(target);
+        for (const fs::path& leadsTo : {shared, target}) {
+            fs::remove(file);
+            fs::create_symlink(leadsTo, file);
+            first.set("1", 8);
+            first.flush();
+        }
+        EXPECT_NO_THROW(Store{secondFolder.path});
+    }
 
     // A folder deleted while the game runs is held again when a save makes it anew.
     fs::remove_all(folder.path);
@@ -190,17 +198,28 @@ TEST_F(Progress, WhatCannotBeLookedAtOrReadForAMomentStaysHeldAndIsNoDamage) {
         const char* what;
         fs::path dataFolder, outOfReach, landing;
         std::function<void()> otherCopy;
+        /// Where only the file cannot be read, its folder is known, and is held all the while.
+        bool isHeldMeanwhile = false;
     };
     const Flicker flickers[] = {
         {"a folder on the way to the file", folder.path, x, shared, [&] { Store{secondFolder.path}; }},
         {"the folder's own parent", data, data.parent_path(), data / "progress.ini", [&] { Store{data}; }},
-        {"the file itself", folder.path, shared, shared, [&] { Store{secondFolder.path}; }},
+        {"the data folder itself", folder.path, folder.path, shared, [&] { Store{folder.path}; }},
+        {"the file itself", folder.path, shared, shared, [&] { Store{secondFolder.path}; }, true},
     };
     fs::create_symlink(shared, file);
     fs::create_symlink(shared, secondFolder.path / "progress.ini");
     for (const Flicker& flicker : flickers) {
         SCOPED_TRACE(flicker.what);
         std::ofstream(shared) << "1=7\n";
+        const auto isAnotherCopyRefused = [&] {
+            try {
+                flicker.otherCopy();
+            } catch (const FolderInUse&) {
+                return true;
+            }
+            return false;
+        };
         const auto flickerThenStartAnother = [&] {
             actAsAPlayer();
             Store store(flicker.dataFolder);
@@ -208,14 +227,11 @@ TEST_F(Progress, WhatCannotBeLookedAtOrReadForAMomentStaysHeldAndIsNoDamage) {
             const fs::perms before = fs::status(flicker.outOfReach).permissions();
             fs::permissions(flicker.outOfReach, fs::perms::none);
             store.flush();
+            const bool isHeldMeanwhile = !flicker.isHeldMeanwhile || isAnotherCopyRefused();
             fs::permissions(flicker.outOfReach, before);
-            try {
-                flicker.otherCopy();
-            } catch (const FolderInUse& refused) {
-                store.flush();
-                _exit(0);
-            }
-            _exit(1);
+            const bool isHeldAfterwards = isAnotherCopyRefused();
+            store.flush();
+            _exit(isHeldMeanwhile && isHeldAfterwards ? 0 : 1);
         };
         EXPECT_EXIT(
             flickerThenStartAnother(), testing::ExitedWithCode(0),
@@ -227,7 +243,6 @@ TEST_F(Progress, WhatCannotBeLookedAtOrReadForAMomentStaysHeldAndIsNoDamage) {
 
 TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
     TempFolder elsewhere;
-    const fs::path stick = elsewhere.path / "stick" / "progress.ini";
     const fs::path otherChild = elsewhere.path / "other" / "progress.ini";
     const auto putInPlace = [](const fs::path& at, const std::string& contents) {
         const fs::path newFile = at.string() + "~";
@@ -241,18 +256,6 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
         std::string foreign;
     };
     const Change changes[] = {
-        {"another stick in place of the one that was read",
-         [&] {
-             fs::create_directory(stick.parent_path());
-             std::ofstream(stick) << "9=0\n";
-             fs::create_symlink(stick, file);
-         },
-         [&] {
-             fs::remove_all(stick.parent_path());
-             fs::create_directory(stick.parent_path());
-             std::ofstream(stick) << "1=50\n9=40\n";
-         },
-         stick, "1=50\n9=40\n"},
         {"a link pointed at another child's file",
          [&] {
              std::ofstream(folder.path / "mine.ini") << "9=0\n";
@@ -290,53 +293,84 @@ TEST_F(Progress, FileThatTheGameNeitherReadNorWroteIsKeptBeforeItIsReplaced) {
     }
 }
 
-TEST_F(Progress, FileThatTurnsUpBeforeTheGameHasReadOrWrittenOneIsPlayedOn) {
+TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
     TempFolder elsewhere;
     const fs::path stick = elsewhere.path / "stick" / "kids.txt";
     const fs::path kept = file.string() + ".unsaved";
     // As written on another system: a save at once would make it over in the game's own form.
     const std::string progress = "9=40\r\n1=50\r\n";
+    const auto linkToTheStick = [&] {
+        fs::create_directory(stick.parent_path());
+        fs::create_symlink(stick, file);
+    };
     struct Arrival {
         const char* what;
-        std::function<void()> beforeStart, whileRunning;
+        std::function<void()> beforeStart;
+        std::function<void(Store&)> whileRunning;
         fs::path arrived;
+        std::string said;
+        bool needsDisks = false;
     };
+    const std::string turnedUp = " turned up; playing on from it, and keeping what was played before as ";
     const Arrival arrivals[] = {
         {"a stick put in late", [&] { fs::create_symlink(stick, file); },
-         [&] {
+         [&](Store&) {
              fs::create_directory(stick.parent_path());
              std::ofstream(stick) << progress;
          },
-         stick},
-        {"a backup copied in before the first save", [] {}, [&] { std::ofstream(file) << progress; }, file},
+         stick, stick.string() + turnedUp},
+        {"a backup copied in before the first save", [] {}, [&](Store&) { std::ofstream(file) << progress; }, file,
+         file.string() + turnedUp},
         {"a file that could not be read at the start",
          [&] {
              std::ofstream(file) << progress;
              fs::permissions(file, fs::perms::none);
          },
-         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, file},
+         [&](Store&) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, file,
+         "cannot read " + file.string() + ": Permission denied\ntolvane: " + file.string() +
+             " can be read now; playing on from it, and keeping what was played before as "},
+        {"another stick in place of the one that was read",
+         [&] {
+             linkToTheStick();
+             putInADisk(stick.parent_path());
+             std::ofstream(stick) << "9=0\n";
+         },
+         [&](Store&) {
+             pullOut(stick.parent_path());
+             putInADisk(stick.parent_path());
+             std::ofstream(stick) << progress;
+         },
+         stick, stick.string() + turnedUp, true},
+        {"a stick in a folder that was there all along, which took a save", linkToTheStick,
+         [&](Store& store) {
+             store.flush();
+             putInADisk(stick.parent_path());
+             std::ofstream(stick) << progress;
+             store.set("14", 5);
+         },
+         stick, stick.string() + turnedUp, true},
     };
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.what);
+        if (arrival.needsDisks && geteuid() != 0) continue;
         for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
-        arrival.beforeStart();
+        // What is on a disk of the test's own is seen only here, so all is checked here.
         const auto playThenSave = [&] {
+            if (!canPutInDisks() && arrival.needsDisks) _exit(2);
+            arrival.beforeStart();
             actAsAPlayer();
             Store store(folder.path);
+            store.set("14", 5);
             store.set("9", store.get("9") + 2);
-            arrival.whileRunning();
+            arrival.whileRunning(store);
             store.flush();
             const bool isLeftUntilTheNextSave = contentsOf(arrival.arrived) == progress;
             store.set("9", store.get("9") + 1);
             store.flush();
-            _exit(isLeftUntilTheNextSave ? 0 : 1);
+            _exit(isLeftUntilTheNextSave && contentsOf(arrival.arrived) == "1=50\n9=41\n" ? 0 : 1);
         };
-        EXPECT_EXIT(playThenSave(), testing::ExitedWithCode(0),
-                    "^tolvane: " + arrival.arrived.string() +
-                        " turned up; playing on from it, and keeping what was played before as " + kept.string() +
-                        "\n$");
-        EXPECT_EQ(contentsOf(arrival.arrived), "1=50\n9=41\n");
-        EXPECT_EQ(contentsOf(kept), "9=2\n");
+        EXPECT_EXIT(playThenSave(), testing::ExitedWithCode(0), "^tolvane: " + arrival.said + kept.string() + "\n$");
+        EXPECT_EQ(contentsOf(kept), "14=5\n9=2\n") << "and the file's own progress is played on, as it stands";
     }
 }
 

@@ -53,7 +53,8 @@ TEST_F(Progress, OfADamagedFileTheReadableLinesAreUsedAndEachOriginalIsKeptOnce)
 
 TEST_F(Progress, WhatEditorsSaveIsReadWhole) {
     const std::string byteOrderMark = "\xEF\xBB\xBF";
-    const std::string saved[] = {"9=4\n15=7", byteOrderMark + "9=4\n15=7\n", byteOrderMark + "9=4\r\n15=7"};
+    const std::string saved[] = {"9=4\n15=7", byteOrderMark + "9=4\n15=7\n", byteOrderMark + "9=4\r\n15=7",
+                                 "9 = 4\n\t15\t=\t7 \n"};
     for (const std::string& text : saved) {
         SCOPED_TRACE(text);
         std::ofstream(file, std::ios::binary) << text;
@@ -108,7 +109,8 @@ TEST_F(Progress, WhatStopsSavingIsSaidOnceAndTheSaveLandsOnceItIsRepaired) {
          [&] { fs::create_directory(later.parent_path()); }, later, cannotSave + "No such file or directory\n"},
         // A read at the start of this file fails with an I/O error, as on a share that has gone away.
         {"a file that cannot be read", [&] { fs::create_symlink("/proc/self/mem", file); }, [] {},
-         [&] { fs::remove(file); }, file, cannotSave + "Input/output error\n"},
+         [&] { fs::remove(file); }, file,
+         "tolvane: cannot read /proc/self/mem: Input/output error\n" + cannotSave + "Input/output error\n"},
         {"a link into a folder that another copy takes once it is there", [&] { fs::create_symlink(later, file); },
          [] {}, [&] { otherCopy.reset(); }, later,
          cannotSave + "No such file or directory\n" + cannotSave + "the game is already running with its progress in " +
@@ -168,6 +170,94 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
         if (fs::is_regular_file(entry.symlink_status())) files[entry.path().filename()] = contentsOf(entry.path());
     }
     return files;
+}
+
+TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
+    TempFolder elsewhere;
+    const fs::path stick = elsewhere.path / "stick";
+    const fs::path pulled = elsewhere.path / "pulled";
+    const std::string cannotSave = "tolvane: cannot save " + file.string() + ": ";
+    const std::string unsaved = file.string() + ".unsaved";
+    const std::string cannotRead = "tolvane: cannot read " + file.string() + ": Permission denied\n";
+    const std::string kept = "tolvane: what was played could not be saved; it is kept as ";
+    struct Loss {
+        const char* what;
+        std::function<void()> beforeStart;
+        std::function<void(Store&)> play;
+        std::string said;
+        std::map<std::string, std::string> left;
+    };
+    const auto playTo = [](int level) {
+        return [level](Store& store) {
+            store.set("9", level);
+            store.flush();
+        };
+    };
+    // As a parent may leave it with `sudo cp`.
+    const auto anotherAccountsFile = [this] {
+        std::ofstream(file) << "9=30\n";
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    };
+    const Loss losses[] = {
+        {"a file that the player can never read",
+         anotherAccountsFile,
+         playTo(1),
+         cannotRead + cannotSave + "Permission denied\n" + kept + unsaved + "\n",
+         {{"progress.ini", "9=30\n"}, {"progress.ini.unsaved", "9=1\n"}}},
+        {"the same in the next run",
+         nullptr,
+         playTo(2),
+         cannotRead + cannotSave + "Permission denied\n" + kept + unsaved + "2\n",
+         {{"progress.ini", "9=30\n"}, {"progress.ini.unsaved", "9=1\n"}, {"progress.ini.unsaved2", "9=2\n"}}},
+        {"a data folder that cannot be written either",
+         [this] {
+             std::ofstream(file) << "9=3\n";
+             fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         playTo(4),
+         cannotSave + "Permission denied\ntolvane: what was played could not be saved, nor kept in " +
+             folder.path.string() + ": Permission denied\n",
+         {{"progress.ini", "9=3\n"}}},
+        {"a stick pulled out, put back, and pulled out again before the game is closed",
+         [&] {
+             fs::create_directory(stick);
+             std::ofstream(stick / "kids.txt") << "9=4\n";
+             fs::create_symlink(stick / "kids.txt", file);
+         },
+         [&](Store& store) {
+             store.set("9", 5);
+             fs::rename(stick, pulled);
+             store.flush();
+             fs::rename(pulled, stick);
+             store.flush();
+             store.set("9", 6);
+             fs::rename(stick, pulled);
+             store.flush();
+         },
+         cannotSave + "No such file or directory\n" + cannotSave + "No such file or directory\n" + kept + unsaved +
+             "\n",
+         {{"progress.ini.unsaved", "9=6\n"}}},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        if (loss.beforeStart) {
+            for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
+            loss.beforeStart();
+        }
+        const auto playThenClose = [&] {
+            actAsAPlayer();
+            {
+                Store store(folder.path);
+                loss.play(store);
+            }
+            _exit(0);
+        };
+        EXPECT_EXIT(playThenClose(), testing::ExitedWithCode(0), "^" + loss.said + "$");
+        EXPECT_EQ(filesIn(folder.path), loss.left);
+        fs::permissions(folder.path, fs::perms::owner_all);
+    }
+    EXPECT_EQ(contentsOf(pulled / "kids.txt"), "9=5\n") << "the save landed while the stick was in";
 }
 
 /// Waits until the process is held up in opening a file, as a writer is until somebody opens the pipe for reading.

@@ -62,14 +62,16 @@ bool isAbsoluteFolder(const char* variable) {
 }
 
 fs::path usersDataFolder() {
+    constexpr const char* kNoFolder = "there is no folder for the progress (try --data-dir)";
     // The rules for the user's folders count an empty XDG_DATA_HOME as unset, and ignore a relative one. An empty or
-    // relative HOME is no folder either, and is said to be missing as an unset one is.
+    // relative HOME is no folder either.
     if (!isAbsoluteFolder("XDG_DATA_HOME")) {
         ::unsetenv("XDG_DATA_HOME");
-        if (!isAbsoluteFolder("HOME")) ::unsetenv("HOME");
+        if (!isAbsoluteFolder("HOME"))
+            throw std::runtime_error(std::string(kNoFolder) + ": neither XDG_DATA_HOME nor HOME is an absolute folder");
     }
     const platform::Owned<char> folder(SDL_GetPrefPath("", "Tolvane"));
-    if (!folder) throw platform::SdlError("there is no folder for the progress (try --data-dir)");
+    if (!folder) throw platform::SdlError(kNoFolder);
     return folder.get();
 }
 

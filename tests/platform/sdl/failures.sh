@@ -92,6 +92,7 @@ done
 
 # An empty or a relative HOME is no folder either, as an unset one is not.
 for home in "" relative; do
-    fails "there is no folder for the progress" env -C "$folder/start" -u XDG_DATA_HOME HOME="$home" "$folder/tolvane"
+    fails "there is no folder for the progress (try --data-dir): neither XDG_DATA_HOME nor HOME is an absolute folder" \
+        env -C "$folder/start" -u XDG_DATA_HOME HOME="$home" "$folder/tolvane"
 done
 [[ -z $(ls -A "$folder/start") ]]
