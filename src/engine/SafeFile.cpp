@@ -56,73 +56,46 @@ bool isDraft(std::string_view name) {
            std::ranges::all_of(name.substr(kDraftMark.size()), isDraftLetter);
 }
 
-void writeAll(const Descriptor& out, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(out.get(), bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) throwLastError();
-        if (count > 0) bytes.remove_prefix(size_t(count));
-    }
-}
-
-/// A file made where nothing stood. Unless it is kept, it is taken away again.
-class NewFile {
-public:
-    /// Takes the first free name of the row: one taken by anything at all is passed over, so nothing planted there is
-    /// written through or stops the write. Made with the permissions of `like`, the file that it copies or replaces, it
-    /// is never more open than that, even where they cannot be set exactly later.
-    template <class NameFor>
-    NewFile(const Descriptor& folder, NameFor nameFor, const std::optional<PlainFile>& like) : folder(folder) {
-        for (int attempt = 1; !out; ++attempt) {
-            name = nameFor(attempt);
-            out =
-                openAt(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, like ? like->permissions : kNewFileMode);
-            if (!out && errno != EEXIST) throwLastError();
-        }
-        if (!like) return;
-        // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
-        if (::fchown(out.get(), like->owner, like->group) != 0) (void)::fchown(out.get(), uid_t(-1), like->group);
-        // Set exactly, since the program's mask may have taken some permissions away when the file was made. A file
-        // system that keeps no permissions may refuse, and that need not stop the save.
-        (void)::fchmod(out.get(), like->permissions);
-    }
-    NewFile(const NewFile&) = delete;
-    NewFile& operator=(const NewFile&) = delete;
-    ~NewFile() {
-        if (!isKept) removeUnlessFolder(folder, name);
-    }
-
-    void write(std::string_view contents) {
-        writeAll(out, contents);
-        if (::fsync(out.get()) != 0) throwLastError();
-    }
-
-    void renameTo(const std::string& file) {
-        if (::renameat(folder.get(), name.c_str(), folder.get(), file.c_str()) != 0) throwLastError();
-        isKept = true;
-    }
-
-    std::string keep() {
-        isKept = true;
-        return name;
-    }
-
-private:
-    const Descriptor& folder;
-    std::string name;
+/// Makes a file where nothing stood and writes it whole, or takes it away again and throws a std::system_error. It
+/// takes the first free name of the row: one taken by anything at all is passed over, so nothing planted there is
+/// written through or stops the write. Made with the permissions of `like`, the file that it copies or replaces, it is
+/// never more open than that, even where they cannot be set exactly later.
+template <class NameFor>
+std::string writeNewFile(const Descriptor& folder, std::string_view contents, const std::optional<PlainFile>& like,
+                         NameFor nameFor) {
     Descriptor out;
-    bool isKept = false;
-};
-
-/// What could not be looked at now, as errno says: nothing is known of it.
-Found outOfReach(Destination& there) {
-    there.error = {errno, std::generic_category()};
-    return Found::nothing;
+    std::string name;
+    for (int attempt = 1; !out; ++attempt) {
+        name = nameFor(attempt);
+        out = openAt(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, like ? like->permissions : kNewFileMode);
+        if (!out && errno != EEXIST) throwLastError();
+    }
+    try {
+        if (like) {
+            // Only root can give a file away; anyone else keeps the file as their own, as they would a new one.
+            if (::fchown(out.get(), like->owner, like->group) != 0) (void)::fchown(out.get(), uid_t(-1), like->group);
+            // Set exactly, since the program's mask may have taken some permissions away when the file was made. A
+            // file system that keeps no permissions may refuse, and that need not stop the save.
+            (void)::fchmod(out.get(), like->permissions);
+        }
+        while (!contents.empty()) {
+            const ssize_t count = ::write(out.get(), contents.data(), contents.size());
+            if (count < 0 && errno != EINTR) throwLastError();
+            if (count > 0) contents.remove_prefix(size_t(count));
+        }
+        if (::fsync(out.get()) != 0) throwLastError();
+    } catch (...) {
+        removeUnlessFolder(folder, name);
+        throw;
+    }
+    return name;
 }
 
-/// A plain file that could not be opened or read now, as errno says. Its folder is known all the same.
-Found unreadable(Destination& there) {
-    outOfReach(there);
-    return Found::plainFile;
+/// What could not be looked at or read now, as errno says: nothing is known of it, but for a plain file that only
+/// could not be opened or read. Its folder is known all the same.
+Found outOfReach(Destination& there, Found found = Found::nothing) {
+    there.error = {errno, std::generic_category()};
+    return found;
 }
 
 /// Reads the plain file that the look found, opened once, without following a link and without waiting, so that
@@ -131,13 +104,13 @@ Found readPlainFile(Destination& there, size_t mostBytes) {
     const Descriptor in =
         openAt(there.endFolder, there.endPath.filename(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     struct stat found {};
-    if (!in) return errno == ENOENT ? Found::nothing : unreadable(there);
-    if (::fstat(in.get(), &found) != 0) return unreadable(there);
+    if (!in) return errno == ENOENT ? Found::nothing : outOfReach(there, Found::plainFile);
+    if (::fstat(in.get(), &found) != 0) return outOfReach(there, Found::plainFile);
     if (!S_ISREG(found.st_mode)) return Found::other;
     std::string contents;
     char block[4096];
     for (ssize_t count; (count = ::read(in.get(), block, sizeof block)) != 0;) {
-        if (count < 0 && errno != EINTR) return unreadable(there);
+        if (count < 0 && errno != EINTR) return outOfReach(there, Found::plainFile);
         if (count > 0) contents.append(block, size_t(count));
         if (contents.size() > mostBytes) return Found::other;
     }
@@ -203,10 +176,7 @@ Descriptor openFolder(const fs::path& folder) {
 
 std::string keepCopy(const Descriptor& folder, const std::string& name, std::string_view contents,
                      const std::optional<PlainFile>& like) {
-    NewFile copy(
-        folder, [&](int attempt) { return numbered(name, attempt); }, like);
-    copy.write(contents);
-    return copy.keep();
+    return writeNewFile(folder, contents, like, [&](int attempt) { return numbered(name, attempt); });
 }
 
 std::string moveAside(const Descriptor& folder, const std::string& name, const std::string& to) {
@@ -221,10 +191,12 @@ std::string moveAside(const Descriptor& folder, const std::string& name, const s
 
 void replaceFile(const Descriptor& folder, const std::string& name, std::string_view contents,
                  const std::optional<PlainFile>& old) {
-    NewFile draft(
-        folder, [](int) { return draftName(); }, old);
-    draft.write(contents);
-    draft.renameTo(name);
+    const std::string draft = writeNewFile(folder, contents, old, [](int) { return draftName(); });
+    if (::renameat(folder.get(), draft.c_str(), folder.get(), name.c_str()) != 0) {
+        const std::system_error failure(errno, std::generic_category());
+        removeUnlessFolder(folder, draft);
+        throw failure;
+    }
     // Now the file is saved. A folder that cannot be synced only leaves it less sure to outlast a power cut.
     if (const Descriptor readable = openAt(folder, ".", O_RDONLY | O_DIRECTORY)) ::fsync(readable.get());
 }

@@ -31,15 +31,12 @@ bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-/// The way leads nowhere now: a folder on it, or the file, is missing.
-bool isCertainlyNotThere(const std::error_code& error) {
-    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-}
-
 /// Where the file lives is known, or it is certainly not there, unless a folder on the way, or a link, cannot be looked
 /// at or read now: that may hide anything. A file that only cannot be opened or read lives in a known folder.
 bool isKnownWhereItLeads(const Destination& there) {
-    return !there.error || there.endFolder || isCertainlyNotThere(there.error);
+    const std::error_code& error = there.error;
+    return !error || there.endFolder || error == std::errc::no_such_file_or_directory ||
+           error == std::errc::not_a_directory;
 }
 
 } // namespace
@@ -54,9 +51,20 @@ Store::Store(const fs::path& folder) : folder(folder), file(folder / kFileName) 
     flush();
 }
 
+/// Where the last save has not landed as the game closes, the data folder may still be written, even where the file or
+/// the disk that it links to cannot.
 Store::~Store() {
     flush();
-    if (timeUntilSave) keepWhatWasPlayed();
+    if (!timeUntilSave) return;
+    try {
+        const Descriptor here = openFolder(folder);
+        if (!here) throw std::system_error(errno, std::generic_category());
+        const std::string kept = keepCopy(here, kFileName + ".unsaved", contents(), std::nullopt);
+        reportProblem("what was played could not be saved; it is kept as " + (folder / kept).string());
+    } catch (const std::system_error& failure) {
+        reportProblem("what was played could not be saved, nor kept in " + folder.string() + ": " +
+                      failure.code().message());
+    }
 }
 
 int Store::get(const std::string& key) const {
@@ -94,7 +102,6 @@ Destination Store::findTheProgress() {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     Destination there = followLinks(folder, kFileName, kMostBytesRead);
-    isOutOfReach = there.error && !isCertainlyNotThere(there.error);
     if (isKnownWhereItLeads(there)) {
         held.letGoOfAllBut({&there.startFolder, &there.endFolder});
         // A disk that is out of view may come back as another one under the same number.
@@ -153,14 +160,13 @@ bool Store::readLine(std::string_view line) {
 /// It finds the progress, sets aside what is in the way, or plays on from a file that turned up; keeps what the save
 /// would lose, and replaces the file.
 void Store::save() {
-    const bool couldNotBeRead = isOutOfReach;
     Destination there = findTheProgress();
     if (there.found == Found::other) {
         setAsideWhatIsInTheWay(there);
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
-    if (there.file && there.file->contents != ownContents && !diskInUse) return playOnFrom(there, couldNotBeRead);
+    if (there.file && there.file->contents != ownContents && !diskInUse) return playOnFrom(there);
     keepWhatTheSaveWouldLose(there);
     const std::string text = contents();
     replaceFile(there.endFolder, there.endPath.filename(), text, there.file);
@@ -179,17 +185,18 @@ void Store::setAsideWhatIsInTheWay(const Destination& there) {
 /// disk put in late or in place of another, a backup copied in before the first save, or a file that could not be read
 /// until now. It is read as the start reads it, and not yet replaced. What was played until then is kept beside
 /// progress.ini.
-void Store::playOnFrom(const Destination& there, bool couldNotBeRead) {
+void Store::playOnFrom(const Destination& there) {
     const std::string kept = keepCopy(there.startFolder, kFileName + ".unsaved", contents(), there.file);
-    reportProblem(there.endPath.string() + (couldNotBeRead ? " can be read now" : " turned up") +
-                  "; playing on from it, and keeping what was played before as " + (folder / kept).string());
+    reportProblem(there.endPath.string() +
+                  " can be read now; playing on from it, and keeping what was played before as " +
+                  (folder / kept).string());
     values.clear();
     load(there);
 }
 
-/// That is the damaged file that was read, and a file that holds what this run neither read nor wrote: put there or
-/// edited by another program or the player, or on another disk in place of the one it had. A file that holds just what
-/// this run last read or wrote loses nothing, even where some program has put a copy of it in place.
+/// That is the damaged file that was read, and a file on the disk in use that holds what this run neither read nor
+/// wrote: put there or edited by another program or the player. A file that holds just what this run last read or wrote
+/// loses nothing, even where some program has put a copy of it in place.
 void Store::keepWhatTheSaveWouldLose(const Destination& there) {
     if (damagedOriginal) {
         const std::string kept =
@@ -203,20 +210,6 @@ void Store::keepWhatTheSaveWouldLose(const Destination& there) {
         reportProblem(there.endPath.string() + " was changed outside the game; it is kept as " +
                       (folder / kept).string());
         ownContents = there.file->contents;
-    }
-}
-
-/// The game closes while its last save has not landed. The data folder may still be written, even where the file or
-/// the disk that it links to cannot.
-void Store::keepWhatWasPlayed() {
-    try {
-        const Descriptor here = openFolder(folder);
-        if (!here) throw std::system_error(errno, std::generic_category());
-        const std::string kept = keepCopy(here, kFileName + ".unsaved", contents(), std::nullopt);
-        reportProblem("what was played could not be saved; it is kept as " + (folder / kept).string());
-    } catch (const std::system_error& failure) {
-        reportProblem("what was played could not be saved, nor kept in " + folder.string() + ": " +
-                      failure.code().message());
     }
 }
 

@@ -41,12 +41,11 @@ private:
     Destination findTheProgress();
     void hold(const Descriptor& folder, const std::filesystem::path& path);
     void load(const Destination& there);
-    void playOnFrom(const Destination& there, bool couldNotBeRead);
+    void playOnFrom(const Destination& there);
     bool readLine(std::string_view line);
     void save();
     void setAsideWhatIsInTheWay(const Destination& there);
     void keepWhatTheSaveWouldLose(const Destination& there);
-    void keepWhatWasPlayed();
     std::string contents() const;
 
     std::filesystem::path folder;
@@ -62,8 +61,6 @@ private:
     /// The disk where this run last read or wrote the file, while every look that can tell finds the file's folder on
     /// it. A file elsewhere that holds anything but ownContents turns up.
     std::optional<dev_t> diskInUse;
-    /// Whether the last look could not reach the progress, though it may be there.
-    bool isOutOfReach = false;
     /// Why the last save failed, said once; empty while saves land.
     std::string lastFailure;
     /// Each folder that cannot be held, with its reason, is said once.

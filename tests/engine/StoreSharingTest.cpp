@@ -308,27 +308,24 @@ TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
         std::function<void()> beforeStart;
         std::function<void(Store&)> whileRunning;
         fs::path arrived;
-        std::string said;
+        std::string saidAtStart{};
         bool needsDisks = false;
     };
-    const std::string turnedUp = " turned up; playing on from it, and keeping what was played before as ";
     const Arrival arrivals[] = {
         {"a stick put in late", [&] { fs::create_symlink(stick, file); },
          [&](Store&) {
              fs::create_directory(stick.parent_path());
              std::ofstream(stick) << progress;
          },
-         stick, stick.string() + turnedUp},
-        {"a backup copied in before the first save", [] {}, [&](Store&) { std::ofstream(file) << progress; }, file,
-         file.string() + turnedUp},
+         stick},
+        {"a backup copied in before the first save", [] {}, [&](Store&) { std::ofstream(file) << progress; }, file},
         {"a file that could not be read at the start",
          [&] {
              std::ofstream(file) << progress;
              fs::permissions(file, fs::perms::none);
          },
          [&](Store&) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, file,
-         "cannot read " + file.string() + ": Permission denied\ntolvane: " + file.string() +
-             " can be read now; playing on from it, and keeping what was played before as "},
+         "tolvane: cannot read " + file.string() + ": Permission denied\n"},
         {"another stick in place of the one that was read",
          [&] {
              linkToTheStick();
@@ -340,7 +337,7 @@ TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
              putInADisk(stick.parent_path());
              std::ofstream(stick) << progress;
          },
-         stick, stick.string() + turnedUp, true},
+         stick, "", true},
         {"a stick in a folder that was there all along, which took a save", linkToTheStick,
          [&](Store& store) {
              store.flush();
@@ -348,7 +345,7 @@ TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
              std::ofstream(stick) << progress;
              store.set("14", 5);
          },
-         stick, stick.string() + turnedUp, true},
+         stick, "", true},
     };
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.what);
@@ -369,7 +366,10 @@ TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
             store.flush();
             _exit(isLeftUntilTheNextSave && contentsOf(arrival.arrived) == "1=50\n9=41\n" ? 0 : 1);
         };
-        EXPECT_EXIT(playThenSave(), testing::ExitedWithCode(0), "^tolvane: " + arrival.said + kept.string() + "\n$");
+        EXPECT_EXIT(playThenSave(), testing::ExitedWithCode(0),
+                    "^" + arrival.saidAtStart + "tolvane: " + arrival.arrived.string() +
+                        " can be read now; playing on from it, and keeping what was played before as " + kept.string() +
+                        "\n$");
         EXPECT_EQ(contentsOf(kept), "14=5\n9=2\n") << "and the file's own progress is played on, as it stands";
     }
 }
