@@ -162,16 +162,12 @@ FileId idOf(const Descriptor& open) {
 Destination followLinks(const fs::path& folder, const std::string& name, size_t mostBytes) {
     Destination there;
     there.endPath = folder / name;
-    there.startFolder = openFolder(folder);
+    there.startFolder = Descriptor(::open(folder.c_str(), kFolderFlags | O_CLOEXEC));
     // The folder's own look at itself fails where it may not be looked through, which names the reason.
     if (there.startFolder) there.endFolder = openAt(there.startFolder, ".", kFolderFlags);
     there.found = there.endFolder ? followFrom(there, mostBytes) : outOfReach(there);
     if (there.found == Found::other || (there.error && there.found == Found::nothing)) there.endFolder = {};
     return there;
-}
-
-Descriptor openFolder(const fs::path& folder) {
-    return Descriptor(::open(folder.c_str(), kFolderFlags | O_CLOEXEC));
 }
 
 std::string keepCopy(const Descriptor& folder, const std::string& name, std::string_view contents,
@@ -182,8 +178,7 @@ std::string keepCopy(const Descriptor& folder, const std::string& name, std::str
 std::string moveAside(const Descriptor& folder, const std::string& name, const std::string& to) {
     for (int attempt = 1;; ++attempt) {
         const std::string free = numbered(to, attempt);
-        struct stat found {};
-        if (::fstatat(folder.get(), free.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (::faccessat(folder.get(), free.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) continue;
         if (::renameat(folder.get(), name.c_str(), folder.get(), free.c_str()) != 0) throwLastError();
         return free;
     }

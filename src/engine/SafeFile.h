@@ -71,9 +71,6 @@ struct Destination {
 /// else at the end is never opened.
 Destination followLinks(const std::filesystem::path& folder, const std::string& name, size_t mostBytes);
 
-/// The folder, for reaching the names in it; closed where it cannot be reached, as errno then says.
-Descriptor openFolder(const std::filesystem::path& folder);
-
 /// Writes the contents to a new file under the first free name of `name`, `name2`, `name3`… in the folder, with the
 /// permissions of `like`, and its owner where the system lets the game give a file away, or as any new file where there
 /// is none; and returns the name that it took. Nothing that stands at a name is written through. Throws a

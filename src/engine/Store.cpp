@@ -34,9 +34,8 @@ bool isKey(std::string_view text) {
 /// Where the file lives is known, or it is certainly not there, unless a folder on the way, or a link, cannot be looked
 /// at or read now: that may hide anything. A file that only cannot be opened or read lives in a known folder.
 bool isKnownWhereItLeads(const Destination& there) {
-    const std::error_code& error = there.error;
-    return !error || there.endFolder || error == std::errc::no_such_file_or_directory ||
-           error == std::errc::not_a_directory;
+    return !there.error || there.endFolder || there.error == std::errc::no_such_file_or_directory ||
+           there.error == std::errc::not_a_directory;
 }
 
 } // namespace
@@ -52,14 +51,14 @@ Store::Store(const fs::path& folder) : folder(folder), file(folder / kFileName) 
 }
 
 /// Where the last save has not landed as the game closes, the data folder may still be written, even where the file or
-/// the disk that it links to cannot.
+/// the disk that it links to cannot. The look that a save takes finds the folder, or why it cannot be reached.
 Store::~Store() {
     flush();
     if (!timeUntilSave) return;
     try {
-        const Descriptor here = openFolder(folder);
-        if (!here) throw std::system_error(errno, std::generic_category());
-        const std::string kept = keepCopy(here, kFileName + ".unsaved", contents(), std::nullopt);
+        const Destination there = followLinks(folder, kFileName, kMostBytesRead);
+        if (!there.startFolder) throw std::system_error(there.error);
+        const std::string kept = keepCopy(there.startFolder, kFileName + ".unsaved", contents(), std::nullopt);
         reportProblem("what was played could not be saved; it is kept as " + (folder / kept).string());
     } catch (const std::system_error& failure) {
         reportProblem("what was played could not be saved, nor kept in " + folder.string() + ": " +
@@ -141,8 +140,7 @@ void Store::load(const Destination& there) {
 }
 
 bool Store::readLine(std::string_view line) {
-    line = trimmed(line);
-    if (line.empty()) return true;
+    if (trimmed(line).empty()) return true;
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) return false;
     const std::string_view key = trimmed(line.substr(0, equals));
@@ -162,7 +160,10 @@ bool Store::readLine(std::string_view line) {
 void Store::save() {
     Destination there = findTheProgress();
     if (there.found == Found::other) {
-        setAsideWhatIsInTheWay(there);
+        // The name itself is moved, be it what is in the way or the first link to it, so that nothing at a link's end
+        // is touched.
+        const std::string kept = moveAside(there.startFolder, kFileName, kFileName + ".damaged");
+        reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
@@ -172,13 +173,6 @@ void Store::save() {
     replaceFile(there.endFolder, there.endPath.filename(), text, there.file);
     ownContents = text;
     diskInUse = idOf(there.endFolder).device;
-}
-
-/// The name itself is moved, be it what is in the way or the first link to it, so that nothing at a link's end is
-/// touched.
-void Store::setAsideWhatIsInTheWay(const Destination& there) {
-    const std::string kept = moveAside(there.startFolder, kFileName, kFileName + ".damaged");
-    reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
 }
 
 /// A progress file that this run has neither read nor written on its disk, since the disk came into view, turns up: a

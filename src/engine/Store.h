@@ -14,10 +14,9 @@ namespace engine {
 
 /// The player's progress: whole numbers by key, in a file of `key=value` lines. The file is replaced in one step, so it
 /// always holds either the old progress or the new, and only one copy of the game at a time keeps it, wherever its
-/// folders can be held: not where the data folder, or the way to the file, cannot be reached as a copy starts. A file
-/// that the store did not read or write is kept beside progress.ini before it is replaced, though a write landing
-/// between a save's read and its rename is lost; and what was played is kept there where the last save cannot land.
-/// Once started, no failure ever stops the game.
+/// folders can be reached and held as it starts. A file that the store did not read or write is kept beside
+/// progress.ini before it is replaced, as is what was played where the last save cannot land, though a write landing
+/// between a save's read and its rename is lost. Once started, no failure ever stops the game.
 class Store {
 public:
     /// Reads what can be read of the folder's file. Throws FolderInUse if another copy of the game keeps its progress
@@ -31,8 +30,7 @@ public:
     /// 0 for a key that was never written.
     int get(const std::string& key) const;
     void set(const std::string& key, int value);
-    /// Saves now, if anything has changed, in one write. A failure is reported once for each reason, and tried again
-    /// later.
+    /// Saves now, if anything has changed, in one write. A failure is said once for each reason, and tried again later.
     void flush();
     /// Saves a write that no flush has followed, once it has waited long enough.
     void advance(Seconds time);
@@ -44,7 +42,6 @@ private:
     void playOnFrom(const Destination& there);
     bool readLine(std::string_view line);
     void save();
-    void setAsideWhatIsInTheWay(const Destination& there);
     void keepWhatTheSaveWouldLose(const Destination& there);
     std::string contents() const;
 
