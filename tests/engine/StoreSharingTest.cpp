@@ -165,25 +165,33 @@ TEST_F(Progress, IsKeptToOneCopyHoweverItIsReached) {
 
 TEST_F(Progress, FolderThatCannotBeHeldIsSaidOnceAndTakesTheSavesAllTheSame) {
     TempFolder elsewhere;
-    const fs::path writeOnly = elsewhere.path / "writeOnly";
-    const fs::path target = writeOnly / "progress.ini";
-    fs::create_directory(writeOnly);
-    std::ofstream(target) << "1=7\n";
-    fs::create_symlink(target, file);
-    fs::permissions(writeOnly, fs::perms::owner_write | fs::perms::owner_exec);
-    const auto saveTwice = [this] {
+    const fs::path writeOnly[] = {elsewhere.path / "writeOnly", elsewhere.path / "alsoWriteOnly"};
+    for (const fs::path& each : writeOnly) fs::create_directory(each);
+    std::ofstream(writeOnly[0] / "progress.ini") << "1=7\n";
+    for (const fs::path& each : writeOnly) fs::permissions(each, fs::perms::owner_write | fs::perms::owner_exec);
+    const auto saveTwiceInEach = [&] {
         actAsAPlayer();
-        Store store(folder.path);
-        for (const int level : {8, 9}) {
-            store.set("1", level);
-            store.flush();
+        std::optional<Store> store;
+        int level = 7;
+        for (const fs::path& each : writeOnly) {
+            fs::remove(file);
+            fs::create_symlink(each / "progress.ini", file);
+            if (!store) store.emplace(folder.path);
+            for (int save = 0; save < 2; ++save) {
+                store->set("1", ++level);
+                store->flush();
+            }
         }
         _exit(0);
     };
-    EXPECT_EXIT(saveTwice(), testing::ExitedWithCode(0),
-                "^tolvane: cannot keep " + writeOnly.string() + " to this copy of the game: Permission denied\n$");
-    fs::permissions(writeOnly, fs::perms::owner_all);
-    EXPECT_EQ(contentsOf(target), "1=9\n");
+    const std::string cannotKeep = "tolvane: cannot keep ";
+    const std::string because = " to this copy of the game: Permission denied\n";
+    EXPECT_EXIT(
+        saveTwiceInEach(), testing::ExitedWithCode(0),
+        "^" + cannotKeep + writeOnly[0].string() + because + cannotKeep + writeOnly[1].string() + because + "$");
+    for (const fs::path& each : writeOnly) fs::permissions(each, fs::perms::owner_all);
+    EXPECT_EQ(contentsOf(writeOnly[0] / "progress.ini"), "1=9\n");
+    EXPECT_EQ(contentsOf(writeOnly[1] / "progress.ini"), "1=11\n");
 }
 
 TEST_F(Progress, WhatCannotBeLookedAtOrReadForAMomentStaysHeldAndIsNoDamage) {
