@@ -56,9 +56,9 @@ inline void giveUp(std::initializer_list<int> rootsPowers) {
     syscall(SYS_capset, &header, powers);
 }
 
-/// Permissions stop this process as they stop a player's.
+/// Permissions and owners stop this process as they stop a player's.
 inline void actAsAPlayer() {
-    giveUp({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH});
+    giveUp({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN});
 }
 
 /// Puts this process where it may put in disks and pull them out, unseen by any other process: false where it may not.
