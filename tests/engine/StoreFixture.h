@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -64,6 +65,15 @@ inline void actAsAPlayer() {
 /// Puts this process where it may put in disks and pull them out, unseen by any other process: false where it may not.
 inline bool canPutInDisks() {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// Whether a process may put in disks, as root may where nothing forbids it. Asked of a child, which is changed by it.
+inline bool mayPutInDisks() {
+    const pid_t child = fork();
+    if (child == 0) _exit(canPutInDisks() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// A new and empty disk at the folder, over what it held. Each has a number of its own while the disks before it are

@@ -355,9 +355,10 @@ TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
          },
          stick, "", true},
     };
+    const bool mayUseDisks = mayPutInDisks();
     for (const Arrival& arrival : arrivals) {
         SCOPED_TRACE(arrival.what);
-        if (arrival.needsDisks && geteuid() != 0) continue;
+        if (arrival.needsDisks && !mayUseDisks) continue;
         for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
         // What is on a disk of the test's own is seen only here, so all is checked here.
         const auto playThenSave = [&] {

@@ -285,9 +285,10 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
              "\n",
          {{"progress.ini.unsaved", "9=6\n"}}},
     };
+    const bool mayUseDisks = mayPutInDisks();
     for (const Loss& loss : losses) {
         SCOPED_TRACE(loss.what);
-        if (loss.needsDisks && geteuid() != 0) continue;
+        if (loss.needsDisks && !mayUseDisks) continue;
         if (loss.beforeStart) {
             for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
             loss.beforeStart();
