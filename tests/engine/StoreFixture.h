@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "support/GameTest.h"
@@ -32,6 +33,15 @@ inline std::vector<std::string> namesIn(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
+}
+
+/// The plain files in a folder, with what they hold.
+inline std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (fs::is_regular_file(entry.symlink_status())) files[entry.path().filename()] = contentsOf(entry.path());
+    }
+    return files;
 }
 
 /// What saves leave behind while they write.
