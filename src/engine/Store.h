@@ -58,7 +58,7 @@ private:
     /// The disk where this run last read or wrote the file, while every look that can tell finds the file's folder on
     /// it. A file elsewhere that holds anything but ownContents turns up; where none is, the file's disk is out.
     std::optional<dev_t> diskInUse;
-    /// Why the last save failed, said once; empty while saves land.
+    /// Why the last save failed; the same reason again is not said. Empty while saves land.
     std::string lastFailure;
     /// Each folder that cannot be held, with its reason, is said once.
     std::set<std::string> unheldSaid;
