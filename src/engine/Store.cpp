@@ -152,22 +152,20 @@ bool Store::readLine(std::string_view line) {
     return true;
 }
 
-/// Each save looks anew where the progress lives, since the player may move, link or delete it while the game runs. It
-/// finds the progress, sets aside what is in the way, or plays on from a file that turned up; keeps what the save would
-/// lose, and replaces the file, but puts nothing in place of a file whose disk is out, which its folder would hide.
+/// Each save looks anew where the progress lives, since the player may move, link or delete it while the game runs.
+/// It finds the progress, sets aside what is in the way, or plays on from a file that turned up; keeps what the save
+/// would lose, and replaces the file.
 void Store::save() {
     Destination there = findTheProgress();
     if (there.found == Found::other) {
         // The name itself is moved, be it what is in the way or the first link to it, so that nothing at a link's end
-        // is touched. Nothing of this run's stands there then.
+        // is touched.
         const std::string kept = moveAside(there.startFolder, kFileName, kFileName + ".damaged");
         reportProblem(file.string() + " is damaged; it is kept as " + (folder / kept).string());
-        ownContents.reset();
         there = findTheProgress();
     }
     if (there.error) throw std::system_error(there.error);
     if (there.file && there.file->contents != ownContents && !diskInUse) return playOnFrom(there);
-    if (!there.file && ownContents && !diskInUse) throw std::runtime_error("the disk that it was on is not in");
     keepWhatTheSaveWouldLose(there);
     const std::string text = contents();
     replaceFile(there.endFolder, there.endPath.filename(), text, there.file);

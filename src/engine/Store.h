@@ -56,7 +56,7 @@ private:
     /// What this run last read or wrote. A file that holds anything else is kept before it is replaced.
     std::optional<std::string> ownContents;
     /// The disk where this run last read or wrote the file, while every look that can tell finds the file's folder on
-    /// it. A file elsewhere that holds anything but ownContents turns up; where none is, the file's disk is out.
+    /// it. A file elsewhere that holds anything but ownContents turns up.
     std::optional<dev_t> diskInUse;
     /// Why the last save failed; the same reason again is not said. Empty while saves land.
     std::string lastFailure;

@@ -21,7 +21,6 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
         std::string said;
         std::map<std::string, std::string> left;
         fs::path dataFolder{};
-        bool needsDisks = false;
     };
     const auto playTo = [](int level) {
         return [level](Store& store) {
@@ -82,21 +81,6 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
              onTheStick.string() + ": No such file or directory\n",
          {},
          onTheStick},
-        {"a stick pulled out of its folder, which stays there",
-         [&] {
-             fs::create_directory(stick);
-             fs::create_symlink(stick / "kids.txt", file);
-         },
-         [&](Store& store) {
-             putInADisk(stick);
-             playTo(5)(store);
-             pullOut(stick);
-             store.set("9", 6);
-         },
-         cannotSave + "the disk that it was on is not in\n" + kept + unsaved + "\n",
-         {{"progress.ini.unsaved", "9=6\n"}},
-         {},
-         true},
         {"a stick pulled out, put back, and pulled out again before the game is closed",
          [&] {
              fs::create_directory(stick);
@@ -117,16 +101,13 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
              "\n",
          {{"progress.ini.unsaved", "9=6\n"}}},
     };
-    const bool mayUseDisks = mayPutInDisks();
     for (const Loss& loss : losses) {
         SCOPED_TRACE(loss.what);
-        if (loss.needsDisks && !mayUseDisks) continue;
         if (loss.beforeStart) {
             for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
             loss.beforeStart();
         }
         const auto playThenClose = [&] {
-            if (loss.needsDisks && !canPutInDisks()) _exit(2);
             actAsAPlayer();
             {
                 Store store(loss.dataFolder.empty() ? folder.path : loss.dataFolder);
@@ -137,9 +118,6 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
         EXPECT_EXIT(playThenClose(), testing::ExitedWithCode(0), "^" + loss.said + "$");
         EXPECT_EQ(filesIn(folder.path), loss.left);
         EXPECT_THAT(draftsIn(shared), IsEmpty());
-        if (loss.needsDisks) {
-            EXPECT_TRUE(fs::is_empty(stick)) << "nothing is hidden where the stick goes";
-        }
         for (const fs::path& inside : {folder.path, elsewhere.path}) fs::permissions(inside, fs::perms::owner_all);
     }
     EXPECT_EQ(contentsOf(pulled / "kids.txt"), "9=5\n") << "the save landed while the stick was in";
