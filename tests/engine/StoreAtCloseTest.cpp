@@ -21,6 +21,8 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
         std::string said;
         std::map<std::string, std::string> left;
         fs::path dataFolder{};
+        /// Only root can make another account's files.
+        bool isRootsOnly = false;
     };
     const auto playTo = [](int level) {
         return [level](Store& store) {
@@ -39,12 +41,16 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
          anotherAccountsFile,
          playTo(1),
          cannotRead + cannotSave + "Permission denied\n" + kept + unsaved + "\n",
-         {{"progress.ini", "9=30\n"}, {"progress.ini.unsaved", "9=1\n"}}},
+         {{"progress.ini", "9=30\n"}, {"progress.ini.unsaved", "9=1\n"}},
+         {},
+         true},
         {"the same in the next run",
          nullptr,
          playTo(2),
          cannotRead + cannotSave + "Permission denied\n" + kept + unsaved + "2\n",
-         {{"progress.ini", "9=30\n"}, {"progress.ini.unsaved", "9=1\n"}, {"progress.ini.unsaved2", "9=2\n"}}},
+         {{"progress.ini", "9=30\n"}, {"progress.ini.unsaved", "9=1\n"}, {"progress.ini.unsaved2", "9=2\n"}},
+         {},
+         true},
         {"a data folder that cannot be written either",
          [this] {
              std::ofstream(file) << "9=3\n";
@@ -66,7 +72,9 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
          },
          playTo(4),
          cannotSave + "Operation not permitted\n" + kept + unsaved + "\n",
-         {{"progress.ini.unsaved", "9=4\n"}}},
+         {{"progress.ini.unsaved", "9=4\n"}},
+         {},
+         true},
         {"a data folder on a stick pulled out before the game is closed",
          [&] { fs::create_directories(onTheStick); },
          [&](Store& store) {
@@ -103,6 +111,7 @@ TEST_F(Progress, WhatWasPlayedIsKeptBesideTheFileWhereTheLastSaveCannotLand) {
     };
     for (const Loss& loss : losses) {
         SCOPED_TRACE(loss.what);
+        if (loss.isRootsOnly && geteuid() != 0) continue;
         if (loss.beforeStart) {
             for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
             loss.beforeStart();
