@@ -362,7 +362,7 @@ TEST_F(Progress, FileThatTheGameHasNeitherReadNorWrittenOnItsDiskIsPlayedOn) {
         for (const fs::path& inside : {folder.path, elsewhere.path}) emptyFolder(inside);
         // What is on a disk of the test's own is seen only here, so all is checked here.
         const auto playThenSave = [&] {
-            if (!canPutInDisks() && arrival.needsDisks) _exit(2);
+            if (arrival.needsDisks && !canPutInDisks()) _exit(2);
             arrival.beforeStart();
             actAsAPlayer();
             Store store(folder.path);
